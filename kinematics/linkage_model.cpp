@@ -1,0 +1,102 @@
+// The rocker pivot, the position solver and the read-outs.
+#include "kinematics/linkage_model.h"
+
+#include <cmath>
+#include <limits>
+
+#include "kinematics/number_text.h"
+
+namespace fourbar {
+namespace {
+
+// num / den, with the IEEE limit written out for a zero divisor: dividing by
+// zero is undefined behaviour in C++, so it must never execute. 0/0 gives 0
+// so that degenerate linkages stay finite.
+double SafeQuotient(double num, double den) {
+  if (den != 0) return num / den;
+  if (num == 0) return 0.0;
+  if (std::isnan(num)) return num;
+  const double infinity = std::copysign(std::numeric_limits<double>::infinity(), num);
+  return std::signbit(den) ? -infinity : infinity;
+}
+
+// atan(num / den) for a segment's direction. A vertical segment gives the
+// limit +-pi/2; a segment of length zero has no direction and is taken as 0.
+double AtanRatio(double num, double den) { return std::atan(SafeQuotient(num, den)); }
+
+}  // namespace
+
+void LinkageModel::PlaceRockerPivot() {
+  PivotX = BaseX.Value() + Params.LinkD * std::cos(Params.Delta);
+  PivotY = BaseY.Value() + Params.LinkD * std::sin(Params.Delta);
+}
+
+// The solver keeps one assembly mode for every crank angle: the rocker lies
+// along the diagonal O4->P1 turned clockwise by the triangle angle psi at O4.
+// A parallelogram linkage keeps that mode too and never switches over.
+// The groupings below are deliberate: they fix the last bits of each value.
+void LinkageModel::SolvePose(double thetaDegrees) {
+  const std::optional<int> slot = SlotOf(thetaDegrees);
+  if (!slot) return;
+  const int i = *slot;
+  const double a = Params.LinkA, b = Params.LinkB, c = Params.LinkC, d = Params.LinkD;
+  const double pivotX = PivotX.value_or(0.0);
+  const double pivotY = PivotY.value_or(0.0);
+
+  const double t = thetaDegrees / DegPerRad;
+  double crankX = BaseX.Value() + a * std::cos(t + Params.Delta);
+  const double crankY = BaseY.Value() + a * std::sin(t + Params.Delta);
+
+  // Diagonal O4-P1 by the law of cosines; theta is measured from D.
+  const double diagonal = std::sqrt(std::fabs((a * a + d * d) - ((2 * a) * d) * std::cos(t)));
+  double s = ((b + c) + diagonal) / 2;
+  // s == B would make the half-angle formula divide by zero.
+  if (s == b) s = b + 0.0001;
+  // Half-angle formula for the angle at O4 of the triangle O4-P1-P2. The
+  // absolute value yields a pose even where the linkage cannot close.
+  const double psi =
+      2 * std::atan(std::sqrt(std::fabs(SafeQuotient(SafeQuotient((s - c) * (s - diagonal), s), s - b))));
+
+  // P1 straight above or below O4 would make the direction of O4->P1 divide
+  // by zero; the shifted pin is what gets drawn and exported.
+  if (crankX == pivotX) crankX = pivotX + 0.0001;
+  Tables.CrankX[i] = crankX;
+  Tables.CrankY[i] = crankY;
+
+  double g = Pi - AtanRatio(crankY - pivotY, crankX - pivotX);
+  if (crankX < pivotX) g = g - Pi;
+  const double rocker = (Pi - psi) - g;
+  Tables.RockerAngle[i] = rocker;
+
+  const double jointX = pivotX + c * std::cos(rocker);
+  const double jointY = pivotY + c * std::sin(rocker);
+  Tables.JointX[i] = jointX;
+  Tables.JointY[i] = jointY;
+
+  double coupler = AtanRatio(jointY - crankY, jointX - crankX);
+  if (jointX < crankX) coupler = Pi + coupler;
+  Tables.CouplerAngle[i] = coupler;
+
+  const double alpha = static_cast<double>(Params.Alpha);
+  Tables.TraceX[i] = crankX + Params.LinkE * std::cos(coupler + alpha);
+  Tables.TraceY[i] = crankY + Params.LinkE * std::sin(coupler + alpha);
+}
+
+ReadoutTexts LinkageModel::ComputeReadouts(double thetaDegrees) const {
+  const std::optional<int> slot = SlotOf(thetaDegrees);
+  if (!slot) return {};
+  const int i = *slot;
+  const double x = std::floor(100 * (Tables.TraceX.ValueAt(i) - BaseX.Value())) / 100;
+  const double y = std::floor(100 * (Tables.TraceY.ValueAt(i) - BaseY.Value())) / 100;
+  // The inclination of O4->P2 to D; atan knows it only up to a half turn, so
+  // a negative value is lifted once.
+  double beta =
+      (AtanRatio(Tables.JointY.ValueAt(i) - PivotY.value_or(0.0), Tables.JointX.ValueAt(i) - PivotX.value_or(0.0)) -
+       Params.Delta) *
+      DegPerRad;
+  if (beta < 0) beta = beta + 180;
+  beta = std::floor(100 * beta) / 100;
+  return {FieldText(x), FieldText(y), FieldText(beta)};
+}
+
+}  // namespace fourbar

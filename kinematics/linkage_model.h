@@ -1,0 +1,56 @@
+// The linkage model: inputs, pivots, sample tables, and the position solver.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "linkage_params.h"
+#include "sample_tables.h"
+
+namespace fourbar {
+
+// A base-pivot coordinate remembers how it was set: a whole number at
+// start-up, a 32-bit float after a click. The script writes the two kinds
+// differently.
+class BaseCoordinate {
+ public:
+  static BaseCoordinate Whole(long value) { return BaseCoordinate(static_cast<double>(value), false); }
+  static BaseCoordinate Single(float value) { return BaseCoordinate(static_cast<double>(value), true); }
+
+  double Value() const { return value_; }
+  bool IsSingle() const { return single_; }
+
+ private:
+  BaseCoordinate(double value, bool single) : value_(value), single_(single) {}
+  double value_;
+  bool single_;
+};
+
+// The texts of the three read-outs: X and Y of P3 relative to O2, and the
+// rocker angle beta in degrees. A value that is not finite gives an empty text.
+struct ReadoutTexts {
+  std::string X;
+  std::string Y;
+  std::string Beta;
+};
+
+struct LinkageModel {
+  LinkageParams Params;
+  BaseCoordinate BaseX = BaseCoordinate::Whole(300);  // O2
+  BaseCoordinate BaseY = BaseCoordinate::Whole(200);
+  std::optional<double> PivotX;  // O4, empty until the first run places it
+  std::optional<double> PivotY;
+  SampleTables Tables;
+
+  // O4 = O2 + D at the angle delta. Once per run, before the sweep.
+  void PlaceRockerPivot();
+
+  // Solves the pose at crank angle theta (degrees) into its slot of all eight
+  // tables. Does nothing when theta has no slot.
+  void SolvePose(double thetaDegrees);
+
+  // The read-outs from the slot of theta; empty texts when theta has no slot.
+  ReadoutTexts ComputeReadouts(double thetaDegrees) const;
+};
+
+}  // namespace fourbar

@@ -1,0 +1,38 @@
+// The linkage inputs, the program's value of pi and the design check.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace fourbar {
+
+// The program's pi: seven decimals, used in every angle computation.
+inline constexpr double Pi = 3.1415926;
+// Degrees per radian with that pi (57.295780490442965).
+inline constexpr double DegPerRad = 180.0 / Pi;
+
+// Lengths are canvas units (pixels); Delta and Alpha are radians, StepT degrees.
+struct LinkageParams {
+  double LinkD = 0;  // fixed link D, O2 to O4
+  double LinkA = 0;  // crank A, O2 to P1
+  double LinkB = 0;  // coupler B, P1 to P2
+  double LinkC = 0;  // rocker C, O4 to P2
+  double LinkE = 0;  // link E, P1 to P3, rigid with the coupler
+  double Delta = 0;  // inclination of D above the horizontal
+  float Alpha = 0;   // angle of E from the coupler direction P1->P2; single precision
+  double StepT = 0;  // sweep step in degrees
+};
+
+// Gives the text of the window's field TextN for N = 1..8.
+using FieldTextSource = std::function<std::string(int textNumber)>;
+
+// Reads Text1..Text8 by ReadNumber, in the order D, A, B, C, E, T, delta,
+// alpha. Angles are converted to radians; alpha is then rounded to a float.
+LinkageParams ReadParams(const FieldTextSource& fieldText);
+
+// The four length inequalities, in order. Returns the message of the first
+// that fails, or nothing when the design passes. Equality passes.
+std::optional<std::string> CheckDesign(double linkA, double linkB, double linkC, double linkD);
+
+}  // namespace fourbar

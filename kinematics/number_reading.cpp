@@ -1,0 +1,129 @@
+// Reading a field's text as a number: decimal with an optional E/D exponent,
+// or "&H" / "&O" integers.
+#include "kinematics/number_reading.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <system_error>
+
+namespace fourbar {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexDigitValue(char c) {
+  if (IsDigit(c)) return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Up to eight hexadecimal digits; four or fewer wrap as a 16-bit signed
+// value, more as a 32-bit one.
+double ReadHex(std::string_view digits) {
+  std::uint32_t value = 0;
+  int count = 0;
+  for (char c : digits) {
+    const int d = HexDigitValue(c);
+    if (d < 0 || count == 8) break;
+    value = value * 16 + static_cast<std::uint32_t>(d);
+    ++count;
+  }
+  if (count <= 4) return static_cast<std::int16_t>(value);
+  return static_cast<std::int32_t>(value);
+}
+
+// Octal digits while the value fits 32 bits; up to 0xFFFF wraps as a 16-bit
+// signed value, above as a 32-bit one.
+double ReadOctal(std::string_view digits) {
+  std::uint64_t value = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '7') break;
+    const std::uint64_t next = value * 8 + static_cast<std::uint64_t>(c - '0');
+    if (next > 0xFFFFFFFFu) break;
+    value = next;
+  }
+  if (value <= 0xFFFF) return static_cast<std::int16_t>(value);
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+}
+
+// The exponent is kept below this bound so that it fits an int. The bound is
+// far beyond any field's length, so it never changes a result.
+constexpr long long ExponentCap = 1'000'000'000;
+
+double ReadDecimal(std::string_view text) {
+  std::size_t pos = 0;
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+    negative = text[pos] == '-';
+    ++pos;
+  }
+  std::string mantissa;  // digits and at most one period, for from_chars
+  bool anyDigit = false;
+  bool seenPoint = false;
+  // Decimal position of the leading nonzero digit, to tell overflow from
+  // underflow when the value is out of range.
+  long long leadPosition = 0;
+  bool seenNonzero = false;
+  for (; pos < text.size(); ++pos) {
+    const char c = text[pos];
+    if (IsDigit(c)) {
+      anyDigit = true;
+      if (!seenNonzero && c != '0') seenNonzero = true;
+      if (!seenPoint && seenNonzero) ++leadPosition;
+      if (seenPoint && !seenNonzero) --leadPosition;
+      mantissa += c;
+    } else if (c == '.' && !seenPoint) {
+      seenPoint = true;
+      mantissa += c;
+    } else {
+      break;
+    }
+  }
+  if (!anyDigit) return 0.0;
+
+  long long exponent = 0;
+  if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e' || text[pos] == 'D' || text[pos] == 'd')) {
+    ++pos;
+    bool exponentNegative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+      exponentNegative = text[pos] == '-';
+      ++pos;
+    }
+    for (; pos < text.size() && IsDigit(text[pos]); ++pos) {
+      exponent = std::min(exponent * 10 + (text[pos] - '0'), ExponentCap);
+    }
+    if (exponentNegative) exponent = -exponent;
+  }
+
+  const std::string number = '0' + mantissa + 'e' + std::to_string(exponent);
+  double value = 0.0;
+  const std::from_chars_result result = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    value = leadPosition + exponent > 0 ? std::numeric_limits<double>::max() : 0.0;
+  }
+  return negative ? -value : value;
+}
+
+}  // namespace
+
+double ReadNumber(std::string_view text) {
+  std::string compact;
+  compact.reserve(text.size());
+  for (char c : text) {
+    if (!IsBlank(c)) compact += c;
+  }
+  const std::string_view rest(compact);
+  if (!rest.empty() && rest[0] == '&') {
+    if (rest.size() >= 2 && (rest[1] == 'H' || rest[1] == 'h')) return ReadHex(rest.substr(2));
+    if (rest.size() >= 2 && (rest[1] == 'O' || rest[1] == 'o')) return ReadOctal(rest.substr(2));
+    return 0.0;
+  }
+  return ReadDecimal(rest);
+}
+
+}  // namespace fourbar

@@ -1,0 +1,20 @@
+// The one rule by which the text of a numeric field becomes a number.
+#pragma once
+
+#include <string_view>
+
+namespace fourbar {
+
+// Reads a field's text as a number. Never fails: blanks (space, tab, line
+// feed) are ignored wherever they stand; an optional sign, digits with at most
+// one period, and an optional E/D exponent are read up to the first character
+// that cannot continue the number; no digit reads as 0. "&H…" and "&O…" are
+// hexadecimal and octal integers with 16- or 32-bit signed wrap.
+//
+// Values beyond the range of a double saturate to the largest finite double
+// of that sign, and values too small for it read as 0, so the result is
+// always finite. A hexadecimal text stops after its eighth digit and an octal
+// text before a digit that would exceed 32 bits.
+double ReadNumber(std::string_view text);
+
+}  // namespace fourbar

@@ -1,0 +1,19 @@
+// The slot of a crank angle.
+#include "kinematics/sample_tables.h"
+
+#include <cmath>
+
+namespace fourbar {
+
+std::optional<int> SlotOf(double thetaDegrees) {
+  if (std::isnan(thetaDegrees) || thetaDegrees < -0.5 || thetaDegrees > 420.5) return std::nullopt;
+  // floor and the subtraction are exact, so no rounding mode can move a half.
+  const double whole = std::floor(thetaDegrees);
+  const double fraction = thetaDegrees - whole;
+  const int below = static_cast<int>(whole);
+  if (fraction > 0.5) return below + 1;
+  if (fraction < 0.5) return below;
+  return below % 2 == 0 ? below : below + 1;
+}
+
+}  // namespace fourbar

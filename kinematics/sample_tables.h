@@ -1,0 +1,37 @@
+// The sample tables: one slot per whole degree of crank angle, 0..420.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+namespace fourbar {
+
+inline constexpr int TableSlots = 421;
+
+// The slot of a crank angle in degrees: the nearest whole degree, a half going
+// to the even neighbour, whatever the floating-point rounding mode. Nothing
+// when the angle has no slot (below -0.5, above 420.5, or not a number).
+std::optional<int> SlotOf(double thetaDegrees);
+
+// One table: each slot is empty until a run writes it.
+class SlotTable {
+ public:
+  const std::optional<double>& operator[](int slot) const { return slots_[static_cast<std::size_t>(slot)]; }
+  std::optional<double>& operator[](int slot) { return slots_[static_cast<std::size_t>(slot)]; }
+  // The value of a slot where a number is needed: an empty slot reads as 0.
+  double ValueAt(int slot) const { return (*this)[slot].value_or(0.0); }
+
+ private:
+  std::array<std::optional<double>, TableSlots> slots_{};
+};
+
+struct SampleTables {
+  SlotTable CrankX, CrankY;  // P1, the crank pin
+  SlotTable JointX, JointY;  // P2, the coupler-rocker joint
+  SlotTable TraceX, TraceY;  // P3, the end of E: the coupler curve
+  SlotTable RockerAngle;     // direction of O4->P2, radians
+  SlotTable CouplerAngle;    // direction of P1->P2, radians, in (-pi/2, 3pi/2]
+};
+
+}  // namespace fourbar

@@ -1,0 +1,95 @@
+// Reading the linkage inputs and the design check.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kinematics/linkage_params.h"
+
+namespace fourbar {
+namespace {
+
+const std::string FailsSum = "連桿長度設計錯誤(A +B+ C) < D ";
+const std::string FailsCoupler = "連桿長度設計錯誤(A +D+ C) < B ";
+const std::string FailsCrankCoupler = "連桿長度設計錯誤(A + B) > (C + D)";
+const std::string FailsCrankFixed = "連桿長度設計錯誤(A + D) > (B + C)";
+
+TEST(CheckDesignTest, FirstFailingTestNamesTheMessage) {
+  struct Case {
+    double a, b, c, d;
+    std::optional<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {105, 225, 195, 150, std::nullopt},
+      {105, 225, 195, 525, FailsCrankFixed},  // 630 > 420
+      {105, 225, 195, 526, FailsSum},         // test 4 would fail too
+      {105, 225, 195, 315, std::nullopt},     // A + D == B + C passes
+      {105, 225, 195, 316, FailsCrankFixed},
+      {10, 600, 20, 30, FailsCoupler},
+      {10, 60, 20, 30, FailsCrankCoupler},
+      {300, 225, 195, 150, FailsCrankCoupler},  // test 4 would fail too
+      {0, 0, 0, 0, std::nullopt},
+      {-10, 225, 195, 150, std::nullopt},  // negative lengths are not rejected by themselves
+      {10, 20, 30, 60, FailsCrankFixed},   // (A + B) + C == D passes test 1
+      {10, 20, 30, 61, FailsSum},
+      {10, 20, 30, 40, std::nullopt},
+      // (A + B) + C is 0.6000000000000001 here, A + (B + C) would be 0.6 and fail test 1.
+      {0.1, 0.2, 0.3, 0.6000000000000001, FailsCrankFixed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "A " << c.a << " B " << c.b << " C " << c.c << " D " << c.d);
+    EXPECT_EQ(CheckDesign(c.a, c.b, c.c, c.d), c.expected);
+  }
+}
+
+TEST(CheckDesignTest, MessagesEndAsWritten) {
+  const std::optional<std::string> sum = CheckDesign(1, 1, 1, 10);
+  ASSERT_TRUE(sum.has_value());
+  EXPECT_EQ(sum->back(), ' ');
+  const std::optional<std::string> crankFixed = CheckDesign(105, 225, 195, 525);
+  ASSERT_TRUE(crankFixed.has_value());
+  EXPECT_EQ(crankFixed->back(), ')');
+}
+
+TEST(ReadParamsTest, ReadsTheFieldsInOrder) {
+  std::vector<int> asked;
+  const FieldTextSource source = [&asked](int textNumber) {
+    asked.push_back(textNumber);
+    return std::to_string(textNumber * 10);
+  };
+  const LinkageParams params = ReadParams(source);
+  EXPECT_EQ(asked, (std::vector<int>{1, 2, 3, 4, 5, 8, 6, 7}));
+  EXPECT_EQ(params.LinkD, 10);
+  EXPECT_EQ(params.LinkA, 20);
+  EXPECT_EQ(params.LinkB, 30);
+  EXPECT_EQ(params.LinkC, 40);
+  EXPECT_EQ(params.LinkE, 50);
+  EXPECT_EQ(params.StepT, 80);
+  EXPECT_EQ(params.Delta, 60 / DegPerRad);
+  EXPECT_EQ(params.Alpha, static_cast<float>(70 / DegPerRad));
+}
+
+TEST(ReadParamsTest, DefaultTexts) {
+  const std::map<int, std::string> texts = {{1, "150"}, {2, "105"}, {3, "225"}, {4, "195"},
+                                            {5, "60"},  {6, "15"},  {7, "30"},  {8, "5"}};
+  const LinkageParams params = ReadParams([&texts](int textNumber) { return texts.at(textNumber); });
+  EXPECT_EQ(DegPerRad, 57.295780490442965);
+  EXPECT_EQ(params.Delta, 15 / 57.295780490442965);
+  EXPECT_EQ(static_cast<double>(params.Alpha), 0.5235987901687622);
+  EXPECT_EQ(params.StepT, 5);
+  EXPECT_FALSE(CheckDesign(params.LinkA, params.LinkB, params.LinkC, params.LinkD).has_value());
+}
+
+TEST(ReadParamsTest, FieldsThatAreNotNumbersReadAsZero) {
+  const LinkageParams params = ReadParams([](int) { return std::string("x"); });
+  EXPECT_EQ(params.LinkD, 0);
+  EXPECT_EQ(params.LinkE, 0);
+  EXPECT_EQ(params.Delta, 0);
+  EXPECT_EQ(params.Alpha, 0);
+  EXPECT_EQ(params.StepT, 0);
+}
+
+}  // namespace
+}  // namespace fourbar

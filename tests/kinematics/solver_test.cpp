@@ -1,0 +1,360 @@
+// Slots, the rocker pivot, the position solver and the read-outs.
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kinematics/linkage_model.h"
+#include "kinematics/number_text.h"
+
+namespace fourbar {
+namespace {
+
+struct Inputs {
+  std::string d = "150", a = "105", b = "225", c = "195", e = "60", delta = "15", alpha = "30";
+};
+
+// A model read from the given field texts, with the base at (300, 200) and
+// O4 placed, as a Start leaves it before its sweep.
+LinkageModel MakeModel(const Inputs& in = {}) {
+  const std::map<int, std::string> texts = {{1, in.d}, {2, in.a},     {3, in.b},     {4, in.c},
+                                            {5, in.e}, {6, in.delta}, {7, in.alpha}, {8, "5"}};
+  LinkageModel model;
+  model.Params = ReadParams([&texts](int textNumber) { return texts.at(textNumber); });
+  model.PlaceRockerPivot();
+  return model;
+}
+
+std::string Script(const std::optional<double>& slot) { return ScriptDoubleText(slot.value()).value_or("empty"); }
+
+double Distance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
+
+TEST(SlotOfTest, NearestWholeDegreeHalvesToEven) {
+  struct Case {
+    double theta;
+    std::optional<int> expected;
+  };
+  const std::vector<Case> cases = {
+      {-0.5000000000000001, std::nullopt},
+      {-0.5, 0},
+      {-0.3, 0},
+      {0, 0},
+      {0.49999999999999994, 0},
+      {0.5, 0},
+      {0.5000000000000001, 1},
+      {1.5, 2},
+      {2.5, 2},
+      {7.5, 8},
+      {12.5, 12},
+      {59.7, 60},
+      {359.5, 360},
+      {360, 360},
+      {419.5, 420},
+      {420.5, 420},
+      {420.50000000000006, std::nullopt},
+      {-1, std::nullopt},
+      {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+      {std::numeric_limits<double>::infinity(), std::nullopt},
+      {-std::numeric_limits<double>::infinity(), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "theta " << c.theta);
+    EXPECT_EQ(SlotOf(c.theta), c.expected);
+  }
+}
+
+TEST(SlotOfTest, HalvesDoNotDependOnTheRoundingMode) {
+  struct Case {
+    double theta;
+    int expected;
+  };
+  const std::vector<Case> halves = {{-0.5, 0}, {0.5, 0},   {1.5, 2},     {2.5, 2},
+                                    {7.5, 8},  {12.5, 12}, {419.5, 420}, {420.5, 420}};
+  for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+    ASSERT_EQ(std::fesetround(mode), 0);
+    for (const Case& c : halves) {
+      const std::optional<int> slot = SlotOf(c.theta);
+      std::fesetround(FE_TONEAREST);
+      SCOPED_TRACE(testing::Message() << "mode " << mode << " theta " << c.theta);
+      EXPECT_EQ(slot, c.expected);
+      std::fesetround(mode);
+    }
+    std::fesetround(FE_TONEAREST);
+  }
+}
+
+TEST(SolvePoseTest, SweepStepsWriteTheirSlots) {
+  struct Case {
+    double step;
+    std::vector<int> written;  // among the slots 0..20
+  };
+  const std::vector<Case> cases = {
+      {5, {0, 5, 10, 15, 20}},
+      {2.5, {0, 2, 5, 8, 10, 12, 15, 18, 20}},
+      {0.5, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "step " << c.step);
+    LinkageModel model = MakeModel();
+    for (int k = 0; k * c.step <= 360; ++k) model.SolvePose(k * c.step);
+    std::vector<int> written;
+    for (int slot = 0; slot <= 20; ++slot) {
+      if (model.Tables.CrankX[slot]) written.push_back(slot);
+    }
+    EXPECT_EQ(written, c.written);
+    EXPECT_TRUE(model.Tables.TraceY[360].has_value());
+    EXPECT_FALSE(model.Tables.TraceY[361].has_value());
+  }
+}
+
+TEST(SolvePoseTest, RockerPivotOfTheDefaults) {
+  const LinkageModel model = MakeModel();
+  EXPECT_NEAR(*model.PivotX, 444.8889, 5e-5);
+  EXPECT_NEAR(*model.PivotY, 238.8229, 5e-5);
+  EXPECT_EQ(Script(model.PivotX), "444.888874116736");
+  EXPECT_EQ(Script(model.PivotY), "238.822856118331");
+}
+
+TEST(SolvePoseTest, WorkedPosesOfTheDefaults) {
+  struct Case {
+    double theta;
+    double p1x, p1y, p2x, p2y, p3x, p3y;
+  };
+  const std::vector<Case> cases = {
+      {0, 401.4222, 227.1760, 518.1068, 419.5551, 402.7188, 287.1620},
+      {60, 327.1760, 301.4222, 518.8576, 419.2491, 355.7327, 354.1907},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "theta " << c.theta);
+    LinkageModel model = MakeModel();
+    model.SolvePose(c.theta);
+    const int i = static_cast<int>(c.theta);
+    const SampleTables& t = model.Tables;
+    EXPECT_NEAR(*t.CrankX[i], c.p1x, 5e-5);
+    EXPECT_NEAR(*t.CrankY[i], c.p1y, 5e-5);
+    EXPECT_NEAR(*t.JointX[i], c.p2x, 5e-5);
+    EXPECT_NEAR(*t.JointY[i], c.p2y, 5e-5);
+    EXPECT_NEAR(*t.TraceX[i], c.p3x, 5e-5);
+    EXPECT_NEAR(*t.TraceY[i], c.p3y, 5e-5);
+    // The linkage closes: the coupler and rocker have their lengths, and E its
+    // angle. Where P1 lies left of O4 the diagonal is turned by the program's
+    // Pi rather than a true half turn, which leaves the coupler about 2e-6 long.
+    EXPECT_NEAR(Distance(*t.CrankX[i], *t.CrankY[i], *t.JointX[i], *t.JointY[i]), 225, 1e-5);
+    EXPECT_NEAR(Distance(*model.PivotX, *model.PivotY, *t.JointX[i], *t.JointY[i]), 195, 1e-9);
+    EXPECT_NEAR(Distance(*t.CrankX[i], *t.CrankY[i], *t.TraceX[i], *t.TraceY[i]), 60, 1e-9);
+    EXPECT_NEAR(std::atan2(*t.TraceY[i] - *t.CrankY[i], *t.TraceX[i] - *t.CrankX[i]) -
+                    std::atan2(*t.JointY[i] - *t.CrankY[i], *t.JointX[i] - *t.CrankX[i]),
+                30 / DegPerRad, 1e-7);
+  }
+}
+
+TEST(SolvePoseTest, ScriptTextsOfTheDefaults) {
+  struct Case {
+    int theta;
+    std::string p1x, p1y, p2x, p2y, p3x, p3y;
+  };
+  const std::vector<Case> cases = {
+      {0, "401.422211881715", "227.175999282832", "518.10678012855", "419.555084122208", "402.718813107864",
+       "287.161987857334"},
+      {5, "398.667725396356", "235.912114461686", "547.547420080214", "404.612551035309", "410.556625624671",
+       "294.722437121583"},
+      {60, "327.176002000429", "301.422211153537", "518.857576495442", "419.24910439837", "355.732711470285",
+       "354.190708803691"},
+      // 360 degrees is 2 * Pi with the program's Pi, which is not quite a full turn.
+      {360, "401.422214794427", "227.175988412441", "518.106734929993", "419.555102432957", "402.718801018935",
+       "287.161977311203"},
+  };
+  LinkageModel model = MakeModel();
+  for (const Case& c : cases) model.SolvePose(c.theta);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "theta " << c.theta);
+    const SampleTables& t = model.Tables;
+    EXPECT_EQ(Script(t.CrankX[c.theta]), c.p1x);
+    EXPECT_EQ(Script(t.CrankY[c.theta]), c.p1y);
+    EXPECT_EQ(Script(t.JointX[c.theta]), c.p2x);
+    EXPECT_EQ(Script(t.JointY[c.theta]), c.p2y);
+    EXPECT_EQ(Script(t.TraceX[c.theta]), c.p3x);
+    EXPECT_EQ(Script(t.TraceY[c.theta]), c.p3y);
+  }
+}
+
+TEST(SolvePoseTest, CouplerAngleStaysInItsRange) {
+  LinkageModel model = MakeModel();
+  for (int theta = 0; theta <= 360; ++theta) {
+    model.SolvePose(theta);
+    SCOPED_TRACE(testing::Message() << "theta " << theta);
+    EXPECT_GT(*model.Tables.CouplerAngle[theta], -Pi / 2);
+    EXPECT_LE(*model.Tables.CouplerAngle[theta], 3 * Pi / 2);
+  }
+}
+
+TEST(SolvePoseTest, LinkageThatCannotCloseStillGetsAPose) {
+  // Passes the design check, yet at theta 0 the diagonal (50) is shorter than |B - C|.
+  LinkageModel model = MakeModel({.d = "100", .a = "50", .b = "100", .c = "200"});
+  model.SolvePose(0);
+  model.SolvePose(180);
+  const SampleTables& t = model.Tables;
+  EXPECT_NEAR(Distance(*t.CrankX[0], *t.CrankY[0], *t.JointX[0], *t.JointY[0]), 173.76, 0.005);
+  EXPECT_NEAR(Distance(*t.CrankX[180], *t.CrankY[180], *t.JointX[180], *t.JointY[180]), 100, 1e-4);
+}
+
+TEST(SolvePoseTest, HalfPerimeterEqualToTheCouplerIsNudged) {
+  // D 135 at theta 0: the diagonal is 30, so s would equal B exactly.
+  LinkageModel model = MakeModel({.d = "135"});
+  model.SolvePose(0);
+  const SampleTables& t = model.Tables;
+  ASSERT_TRUE(std::isfinite(*t.RockerAngle[0]));
+  // psi is the angle at O4 between the diagonal O4->P1 and the rocker O4->P2.
+  const double toCrank = std::atan2(*t.CrankY[0] - *model.PivotY, *t.CrankX[0] - *model.PivotX);
+  const double psi = std::remainder(toCrank - *t.RockerAngle[0], 2 * std::numbers::pi);
+  EXPECT_NEAR(psi, 3.13767, 5e-6);
+}
+
+TEST(SolvePoseTest, CrankPinAboveTheRockerPivotIsNudged) {
+  LinkageModel model = MakeModel({.d = "100", .a = "100", .b = "200", .c = "200", .delta = "0"});
+  model.SolvePose(0);
+  const SampleTables& t = model.Tables;
+  EXPECT_EQ(Script(t.CrankX[0]), "400.0001");
+  EXPECT_EQ(*t.CrankX[0], *model.PivotX + 0.0001);
+  EXPECT_EQ(*t.CrankY[0], 200);
+  // The rocker points straight down.
+  EXPECT_NEAR(*t.RockerAngle[0], -Pi / 2, 1e-6);
+  EXPECT_NEAR(*t.JointY[0], 0, 1e-4);
+}
+
+TEST(SolvePoseTest, EmptyRockerPivotReadsAsZero) {
+  LinkageModel unplaced = MakeModel();
+  unplaced.PivotX.reset();
+  unplaced.PivotY.reset();
+  LinkageModel atOrigin = MakeModel();
+  atOrigin.PivotX = 0.0;
+  atOrigin.PivotY = 0.0;
+  unplaced.SolvePose(30);
+  atOrigin.SolvePose(30);
+  EXPECT_EQ(unplaced.Tables.JointX[30], atOrigin.Tables.JointX[30]);
+  EXPECT_EQ(unplaced.Tables.TraceY[30], atOrigin.Tables.TraceY[30]);
+}
+
+TEST(SolvePoseTest, AngleWithoutSlotWritesNothing) {
+  LinkageModel model = MakeModel();
+  for (double theta : {-0.6, 420.6, 1000.0, std::numeric_limits<double>::quiet_NaN()}) model.SolvePose(theta);
+  for (int slot = 0; slot < TableSlots; ++slot) {
+    EXPECT_FALSE(model.Tables.CrankX[slot].has_value()) << "slot " << slot;
+  }
+  const ReadoutTexts texts = model.ComputeReadouts(421);
+  EXPECT_EQ(texts.X, "");
+  EXPECT_EQ(texts.Y, "");
+  EXPECT_EQ(texts.Beta, "");
+}
+
+TEST(SolvePoseTest, LaterRunOverwritesOnlyItsSlots) {
+  LinkageModel model = MakeModel();
+  model.SolvePose(0);
+  model.SolvePose(5);
+  const std::optional<double> firstAtFive = model.Tables.TraceX[5];
+  model.BaseX = BaseCoordinate::Single(250.5f);
+  model.PlaceRockerPivot();
+  model.SolvePose(0);
+  EXPECT_EQ(model.Tables.TraceX[5], firstAtFive);
+  EXPECT_NEAR(*model.Tables.CrankX[0], 401.4222 - 49.5, 5e-5);
+}
+
+TEST(ComputeReadoutsTest, WorkedReadouts) {
+  struct Case {
+    double solveAt, readAt;
+    std::string x, y, beta;
+  };
+  const std::vector<Case> cases = {
+      {60, 60, "55.73", "154.19", "52.7"},
+      {60, 60.4, "55.73", "154.19", "52.7"},  // the read-outs come from the slot
+      {90, 90, "-2.74", "156.22", "72.04"},   // floor takes -2.7387 away from zero
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "theta " << c.readAt);
+    LinkageModel model = MakeModel();
+    model.SolvePose(c.solveAt);
+    const ReadoutTexts texts = model.ComputeReadouts(c.readAt);
+    EXPECT_EQ(texts.X, c.x);
+    EXPECT_EQ(texts.Y, c.y);
+    EXPECT_EQ(texts.Beta, c.beta);
+  }
+}
+
+TEST(ComputeReadoutsTest, EmptySlotReadsAsZero) {
+  const LinkageModel model = MakeModel();
+  const ReadoutTexts texts = model.ComputeReadouts(400);
+  EXPECT_EQ(texts.X, "-300");
+  EXPECT_EQ(texts.Y, "-200");
+  EXPECT_EQ(texts.Beta, "13.22");
+}
+
+TEST(DegenerateLinkageTest, AllLengthsZero) {
+  LinkageModel model = MakeModel({.d = "0", .a = "0", .b = "0", .c = "0", .e = "0"});
+  model.SolvePose(0);
+  const SampleTables& t = model.Tables;
+  EXPECT_EQ(*t.CrankX[0], 300 + 0.0001);
+  EXPECT_EQ(*t.CrankY[0], 200);
+  EXPECT_EQ(*t.TraceX[0], 300 + 0.0001);
+  EXPECT_EQ(*t.TraceY[0], 200);
+  EXPECT_EQ(*t.JointX[0], 300);
+  EXPECT_EQ(*t.JointY[0], 200);
+  const ReadoutTexts texts = model.ComputeReadouts(0);
+  EXPECT_EQ(texts.X, "0");
+  EXPECT_EQ(texts.Y, "0");
+  // A rocker of length zero has no direction: taken as 0, beta is -15 lifted by 180.
+  EXPECT_EQ(texts.Beta, "165");
+}
+
+TEST(DegenerateLinkageTest, SweepsStayFinite) {
+  struct Case {
+    std::string name;
+    Inputs inputs;
+  };
+  const std::vector<Case> cases = {
+      {"defaults", {}},
+      {"rocker of length zero", {.c = "0"}},
+      {"all zero", {.d = "0", .a = "0", .b = "0", .c = "0", .e = "0"}},
+      {"parallelogram", {.d = "200", .a = "100", .b = "200", .c = "100"}},
+      {"crank pin above the pivot", {.d = "100", .a = "100", .b = "200", .c = "200", .delta = "0"}},
+      {"cannot close", {.d = "100", .a = "50", .b = "100", .c = "200"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkageModel model = MakeModel(c.inputs);
+    for (int theta = 0; theta <= 360; theta += 5) {
+      model.SolvePose(theta);
+      SCOPED_TRACE(testing::Message() << "theta " << theta);
+      const SampleTables& t = model.Tables;
+      for (const SlotTable* table :
+           {&t.CrankX, &t.CrankY, &t.JointX, &t.JointY, &t.TraceX, &t.TraceY, &t.RockerAngle, &t.CouplerAngle}) {
+        EXPECT_TRUE(std::isfinite(table->ValueAt(theta)));
+      }
+      const ReadoutTexts texts = model.ComputeReadouts(theta);
+      EXPECT_FALSE(texts.X.empty());
+      EXPECT_FALSE(texts.Y.empty());
+      EXPECT_FALSE(texts.Beta.empty());
+    }
+  }
+}
+
+TEST(DegenerateLinkageTest, HugeLengthsGiveNoNanText) {
+  LinkageModel model = MakeModel({.d = "1E308", .a = "1E308", .b = "1E308", .c = "1E308", .e = "1E308"});
+  for (int theta = 0; theta <= 360; theta += 5) {
+    model.SolvePose(theta);
+    const ReadoutTexts texts = model.ComputeReadouts(theta);
+    for (const std::string& text : {texts.X, texts.Y, texts.Beta}) {
+      SCOPED_TRACE(testing::Message() << "theta " << theta << " text \"" << text << "\"");
+      EXPECT_EQ(text.find("nan"), std::string::npos);
+      EXPECT_EQ(text.find("inf"), std::string::npos);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace fourbar
