@@ -1,0 +1,356 @@
+// Draws the legend picture (legend.jpg) and the window icon (icon.png) that are
+// compiled into the program. Usage: make_resources <output-folder>
+
+#include <QColor>
+#include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QTextStream>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+constexpr double DegToRad = std::numbers::pi / 180.0;
+
+// The linkage the legend shows: the program's default inputs, in canvas units
+// and degrees.
+struct Linkage {
+  double linkA = 105.0;
+  double linkB = 225.0;
+  double linkC = 195.0;
+  double linkD = 150.0;
+  double linkE = 60.0;
+  double delta = 15.0;
+  double alpha = 30.0;
+};
+
+// One pose, in model units (y up), with the base pivot at the origin.
+// Directions are in degrees, counter-clockwise from +x.
+struct Pose {
+  QPointF o2, o4, p1, p2, p3;
+  double crankDir = 0.0;
+  double couplerDir = 0.0;
+  double rockerDir = 0.0;
+  double eDir = 0.0;
+};
+
+QPointF Polar(QPointF from, double length, double degrees) {
+  return from + QPointF(length * std::cos(degrees * DegToRad), length * std::sin(degrees * DegToRad));
+}
+
+double Direction(QPointF from, QPointF to) { return std::atan2(to.y() - from.y(), to.x() - from.x()) / DegToRad; }
+
+// Solves the linkage at crank angle theta (measured from D) in the assembly
+// mode the program uses: the rocker lies along the diagonal O4->P1 turned
+// clockwise by the triangle's angle at O4.
+Pose PoseAt(const Linkage &k, double theta) {
+  Pose p;
+  p.o2 = QPointF(0.0, 0.0);
+  p.o4 = Polar(p.o2, k.linkD, k.delta);
+  p.crankDir = theta + k.delta;
+  p.p1 = Polar(p.o2, k.linkA, p.crankDir);
+
+  const QPointF diagonal = p.p1 - p.o4;
+  const double l = std::hypot(diagonal.x(), diagonal.y());
+  const double cosPsi = std::clamp((l * l + k.linkC * k.linkC - k.linkB * k.linkB) / (2.0 * l * k.linkC), -1.0, 1.0);
+  p.rockerDir = Direction(p.o4, p.p1) - std::acos(cosPsi) / DegToRad;
+  p.p2 = Polar(p.o4, k.linkC, p.rockerDir);
+
+  p.couplerDir = Direction(p.p1, p.p2);
+  p.eDir = p.couplerDir + k.alpha;
+  p.p3 = Polar(p.p1, k.linkE, p.eDir);
+  return p;
+}
+
+// Maps model units (y up) to picture pixels (y down); the only place that
+// knows about the flip and the scale.
+class Sheet {
+ public:
+  Sheet(QPainter &painter, QRectF model, QRectF target) : painter_(painter) {
+    scale_ = std::min(target.width() / model.width(), target.height() / model.height());
+    const QPointF modelCentre = model.center();
+    const QPointF targetCentre = target.center();
+    offset_ = QPointF(targetCentre.x() - scale_ * modelCentre.x(), targetCentre.y() + scale_ * modelCentre.y());
+  }
+
+  QPointF ToPixel(QPointF m) const { return QPointF(offset_.x() + scale_ * m.x(), offset_.y() - scale_ * m.y()); }
+
+  double ToPixels(double length) const { return scale_ * length; }
+
+  void Line(QPointF from, QPointF to, const QColor &colour, double width) {
+    painter_.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+    painter_.drawLine(ToPixel(from), ToPixel(to));
+  }
+
+  // A ring of a radius given in pixels, filled black so that the links
+  // seem to end at its rim.
+  void Ring(QPointF centre, double radiusPx, const QColor &colour, double width) {
+    painter_.setPen(QPen(colour, width));
+    painter_.setBrush(Qt::black);
+    painter_.drawEllipse(ToPixel(centre), radiusPx, radiusPx);
+    painter_.setBrush(Qt::NoBrush);
+  }
+
+  void Dot(QPointF centre, double radiusPx, const QColor &colour) {
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(colour);
+    painter_.drawEllipse(ToPixel(centre), radiusPx, radiusPx);
+    painter_.setBrush(Qt::NoBrush);
+  }
+
+  // An angle mark around centre from direction `from` to direction `to`
+  // (degrees, counter-clockwise), radius in pixels.
+  void Arc(QPointF centre, double radiusPx, double from, double to, const QColor &colour, double width) {
+    const QPointF c = ToPixel(centre);
+    const QRectF box(c.x() - radiusPx, c.y() - radiusPx, 2 * radiusPx, 2 * radiusPx);
+    painter_.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+    // Qt's arc angles are counter-clockwise on screen too, in 1/16 degree.
+    painter_.drawArc(box, qRound(from * 16.0), qRound((to - from) * 16.0));
+  }
+
+  // Text centred on a model point moved by (dx, dy) pixels.
+  void Text(QPointF at, QPointF shiftPx, const QString &text, const QFont &font) {
+    painter_.setFont(font);
+    painter_.setPen(Qt::white);
+    const QFontMetricsF metrics(font);
+    const QRectF box = metrics.tightBoundingRect(text);
+    const QPointF c = ToPixel(at) + shiftPx;
+    painter_.drawText(c - box.center(), text);
+  }
+
+  // A point name such as O2: a capital with its number as a subscript,
+  // centred as a whole on the model point moved by (dx, dy) pixels.
+  void PointName(QPointF at, QPointF shiftPx, const QString &letter, const QString &index, const QFont &font,
+                 const QFont &indexFont) {
+    const QFontMetricsF letterMetrics(font);
+    const QFontMetricsF indexMetrics(indexFont);
+    const QRectF letterBox = letterMetrics.tightBoundingRect(letter);
+    const double letterAdvance = letterMetrics.horizontalAdvance(letter);
+    const double indexAdvance = indexMetrics.horizontalAdvance(index);
+    const double totalWidth = letterAdvance + indexAdvance;
+    const QPointF c = ToPixel(at) + shiftPx;
+    const QPointF baseline(c.x() - totalWidth / 2.0, c.y() - letterBox.center().y());
+
+    painter_.setPen(Qt::white);
+    painter_.setFont(font);
+    painter_.drawText(baseline, letter);
+    painter_.setFont(indexFont);
+    painter_.drawText(baseline + QPointF(letterAdvance, indexMetrics.ascent() * 0.35), index);
+  }
+
+ private:
+  QPainter &painter_;
+  double scale_ = 1.0;
+  QPointF offset_;
+};
+
+// Pixel offset of length `distance` in model direction `degrees` (the screen
+// y axis points down).
+QPointF Beside(double degrees, double distance) {
+  return QPointF(distance * std::cos(degrees * DegToRad), -distance * std::sin(degrees * DegToRad));
+}
+
+QPointF Midpoint(QPointF a, QPointF b) { return (a + b) / 2.0; }
+
+QRectF BoundsOf(const std::vector<QPointF> &points) {
+  double left = points.front().x(), right = left;
+  double bottom = points.front().y(), top = bottom;
+  for (const QPointF &p : points) {
+    left = std::min(left, p.x());
+    right = std::max(right, p.x());
+    bottom = std::min(bottom, p.y());
+    top = std::max(top, p.y());
+  }
+  return QRectF(left, bottom, right - left, top - bottom);
+}
+
+QImage DrawLegend() {
+  constexpr int Width = 857;
+  constexpr int Height = 773;
+  constexpr double ShownTheta = 60.0;
+  constexpr double TrailStep = 10.0;
+  constexpr double CurveStep = 5.0;
+
+  const QColor red(0xFF, 0x00, 0x00);
+  const QColor green(0x00, 0xFF, 0x00);
+  const QColor magenta(0xFF, 0x00, 0xFF);
+  const QColor cyan(0x00, 0xFF, 0xFF);
+  const QColor yellow(0xFF, 0xFF, 0x00);
+  const QColor grey(0x90, 0x90, 0x90);
+  const QColor white(0xFF, 0xFF, 0xFF);
+
+  const Linkage k;
+  const Pose pose = PoseAt(k, ShownTheta);
+
+  // Everything that must fit: the crank circle, P2's arc, the coupler curve
+  // and the grey extensions of the shown pose.
+  std::vector<Pose> turn;
+  for (double theta = 0.0; theta < 360.0; theta += CurveStep) turn.push_back(PoseAt(k, theta));
+  std::vector<QPointF> extent{QPointF(-k.linkA, -k.linkA), QPointF(k.linkA, k.linkA)};
+  for (const Pose &p : turn) {
+    extent.push_back(p.p2);
+    extent.push_back(p.p3);
+  }
+  const double dExtension = 0.45 * k.linkD;
+  const double eExtension = 1.9 * k.linkE;
+  extent.push_back(Polar(pose.o2, -dExtension, k.delta));
+  extent.push_back(Polar(pose.o4, dExtension, k.delta));
+  extent.push_back(Polar(pose.p1, eExtension, pose.eDir));
+
+  QImage image(Width, Height, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+
+  Sheet sheet(painter, BoundsOf(extent), QRectF(70, 70, Width - 140, Height - 130));
+
+  QFont letterFont("DejaVu Sans");
+  letterFont.setPixelSize(46);
+  letterFont.setBold(true);
+  QFont greekFont("DejaVu Sans");
+  greekFont.setPixelSize(46);
+  QFont nameFont("DejaVu Sans");
+  nameFont.setPixelSize(36);
+  QFont indexFont("DejaVu Sans");
+  indexFont.setPixelSize(24);
+
+  constexpr double LinkWidth = 4.0;
+  constexpr double ThinWidth = 2.0;
+
+  // Reference lines: the horizontal through O2 across the whole picture,
+  // and the grey extensions of D (both ways) and of E.
+  {
+    const QPointF left = sheet.ToPixel(pose.o2);
+    painter.setPen(QPen(white, 3.0));
+    painter.drawLine(QPointF(0, left.y()), QPointF(Width, left.y()));
+  }
+  sheet.Line(Polar(pose.o2, -dExtension, k.delta), Polar(pose.o4, dExtension, k.delta), grey, ThinWidth);
+  sheet.Line(pose.p1, Polar(pose.p1, eExtension, pose.eDir), grey, ThinWidth);
+
+  // The three paths as the trails of a run leave them.
+  for (const Pose &p : turn) sheet.Dot(p.p3, 4.5, yellow);
+  for (double theta = 0.0; theta < 360.0; theta += TrailStep) {
+    const Pose p = PoseAt(k, theta);
+    sheet.Ring(p.p1, 6.0, green, 2.5);
+    sheet.Ring(p.p2, 6.0, cyan, 2.5);
+  }
+
+  // Angle marks.
+  const double markWidth = 2.5;
+  const double deltaRadius = 120.0;
+  sheet.Arc(pose.o2, deltaRadius, 180.0, 180.0 + k.delta, white, markWidth);
+  const double thetaRadius = 70.0;
+  sheet.Arc(pose.o2, thetaRadius, k.delta, pose.crankDir, white, markWidth);
+  const double betaRadius = 75.0;
+  sheet.Arc(pose.o4, betaRadius, k.delta, pose.rockerDir, white, markWidth);
+  const double alphaRadius = sheet.ToPixels(1.5 * k.linkE);
+  sheet.Arc(pose.p1, alphaRadius, pose.couplerDir, pose.eDir, white, markWidth);
+
+  // The pose at the shown crank angle.
+  sheet.Line(pose.o2, pose.o4, red, LinkWidth);
+  sheet.Line(pose.o2, pose.p1, green, LinkWidth);
+  sheet.Line(pose.p1, pose.p2, magenta, LinkWidth);
+  sheet.Line(pose.o4, pose.p2, cyan, LinkWidth);
+  sheet.Line(pose.p1, pose.p3, yellow, LinkWidth);
+  for (const QPointF &p : {pose.o2, pose.o4, pose.p1, pose.p2, pose.p3}) sheet.Ring(p, 9.0, white, 3.0);
+
+  // Link letters, set off to one side of each link's middle.
+  sheet.Text(Midpoint(pose.o2, pose.p1), Beside(pose.crankDir + 90.0, 32.0), "A", letterFont);
+  sheet.Text(Midpoint(pose.p1, pose.p2), Beside(pose.couplerDir - 90.0, 34.0), "B", letterFont);
+  sheet.Text(Midpoint(pose.o4, pose.p2), Beside(pose.rockerDir - 90.0, 32.0), "C", letterFont);
+  // D sits near O4, in the gap between the link and the horizontal line.
+  sheet.Text(pose.o2 + 0.85 * (pose.o4 - pose.o2), Beside(k.delta - 90.0, 30.0), "D", letterFont);
+  sheet.Text(Midpoint(pose.p1, pose.p3), Beside(pose.eDir + 90.0, 30.0), "E", letterFont);
+
+  // Angle names, just outside the middle of their arcs.
+  sheet.Text(pose.o2, Beside(180.0 + k.delta / 2.0, deltaRadius + 30.0), QString(QChar(0x03B4)), greekFont);
+  sheet.Text(pose.o2, Beside((k.delta + pose.crankDir) / 2.0, thetaRadius + 30.0), QString(QChar(0x03B8)), greekFont);
+  sheet.Text(pose.o4, Beside((k.delta + pose.rockerDir) / 2.0, betaRadius + 30.0), QString(QChar(0x03B2)), greekFont);
+  sheet.Text(pose.p1, Beside((pose.couplerDir + pose.eDir) / 2.0, alphaRadius + 28.0), QString(QChar(0x03B1)),
+             greekFont);
+
+  // Point names.
+  sheet.PointName(pose.o2, QPointF(-8, 36), "O", "2", nameFont, indexFont);
+  sheet.PointName(pose.o4, QPointF(40, 22), "O", "4", nameFont, indexFont);
+  sheet.PointName(pose.p1, QPointF(-46, 32), "P", "1", nameFont, indexFont);
+  sheet.PointName(pose.p2, QPointF(0, -36), "P", "2", nameFont, indexFont);
+  sheet.PointName(pose.p3, QPointF(-30, -30), "P", "3", nameFont, indexFont);
+
+  painter.end();
+  return image;
+}
+
+// The window icon: a four-bar linkage as a quadrilateral of thick bars with
+// round joints, on white, fully opaque.
+QImage DrawIcon() {
+  QImage image(32, 32, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+
+  const QPointF groundLeft(6.0, 25.5);
+  const QPointF groundRight(26.0, 25.5);
+  const QPointF crankTop(9.0, 8.0);
+  const QPointF rockerTop(24.5, 12.0);
+
+  auto bar = [&painter](QPointF a, QPointF b, const QColor &colour) {
+    painter.setPen(QPen(colour, 3.6, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(a, b);
+  };
+  bar(groundLeft, groundRight, QColor(0xE0, 0x10, 0x10));
+  bar(groundLeft, crankTop, QColor(0x10, 0xA8, 0x10));
+  bar(crankTop, rockerTop, QColor(0x90, 0x20, 0xC0));
+  bar(rockerTop, groundRight, QColor(0x10, 0x40, 0xE0));
+
+  painter.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.3));
+  painter.setBrush(QColor(0xF0, 0xF0, 0xF0));
+  for (const QPointF &joint : {groundLeft, groundRight, crankTop, rockerTop}) painter.drawEllipse(joint, 2.7, 2.7);
+
+  painter.end();
+  return image;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[]) {
+  // Drawing into images needs no screen.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+
+  QTextStream err(stderr);
+  if (argc != 2) {
+    err << "usage: make_resources <output-folder>\n";
+    return EXIT_FAILURE;
+  }
+  const QDir folder(QString::fromLocal8Bit(argv[1]));
+  if (!folder.exists() && !QDir().mkpath(folder.path())) {
+    err << "cannot create " << folder.path() << '\n';
+    return EXIT_FAILURE;
+  }
+
+  const QString legendPath = folder.filePath("legend.jpg");
+  if (!DrawLegend().save(legendPath, "JPG", 95)) {
+    err << "cannot write " << legendPath << '\n';
+    return EXIT_FAILURE;
+  }
+  // RGB32 has no alpha channel, so the PNG is written as 24-bit RGB.
+  const QString iconPath = folder.filePath("icon.png");
+  if (!DrawIcon().save(iconPath, "PNG")) {
+    err << "cannot write " << iconPath << '\n';
+    return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
+}

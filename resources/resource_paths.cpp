@@ -1,0 +1,8 @@
+#include "resources/resource_paths.h"
+
+namespace fourbar {
+
+const char LegendResource[] = ":/fourbar/legend.jpg";
+const char IconResource[] = ":/fourbar/icon.png";
+
+}  // namespace fourbar
