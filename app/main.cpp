@@ -1,10 +1,15 @@
 // fourbar: design a crank-rocker four-bar linkage and watch it move.
 #include <QApplication>
-#include <QWidget>
+#include <QStyleFactory>
+
+#include "display/qt_platform.h"
+#include "ui/form1.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QWidget window;
-  window.show();
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  fourbar::QtPlatform platform;
+  fourbar::Form1 window(platform);
+  window.ShowCentred();
   return QApplication::exec();
 }

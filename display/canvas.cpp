@@ -1,0 +1,191 @@
+#include "display/canvas.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "display/palette.h"
+
+namespace fourbar {
+
+namespace {
+
+// Clips the segment to the rectangle [xMin, xMax] x [yMin, yMax] (Liang-Barsky).
+// Returns false when nothing of it is inside.
+bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double xMin, double yMin, double xMax, double yMax) {
+  const double dx = x2 - x1;
+  const double dy = y2 - y1;
+  double t0 = 0.0;
+  double t1 = 1.0;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 - xMin, xMax - x1, y1 - yMin, yMax - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0.0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+    if (t0 > t1) return false;
+  }
+  const double startX = x1;
+  const double startY = y1;
+  x1 = startX + t0 * dx;
+  y1 = startY + t0 * dy;
+  x2 = startX + t1 * dx;
+  y2 = startY + t1 * dy;
+  return true;
+}
+
+long long RoundToPixel(double v) { return static_cast<long long>(std::floor(v + 0.5)); }
+
+}  // namespace
+
+Canvas::Canvas(QWidget* parent) : QFrame(parent) {
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setLineWidth(BorderWidth);
+  setFocusPolicy(Qt::StrongFocus);
+  setCursor(Qt::CrossCursor);
+}
+
+void Canvas::SetUp() {
+  const QRect inner = contentsRect();
+  canvasWidth_ = static_cast<float>(inner.width());
+  canvasHeight_ = static_cast<float>(inner.height());
+  drawing_ = QImage(inner.size(), QImage::Format_RGB32);
+  ClearCanvas();
+}
+
+QPoint Canvas::PixelOf(double x, double y) const {
+  return QPoint(static_cast<int>(RoundToPixel(x)), static_cast<int>(RoundToPixel(canvasHeight_ - y)));
+}
+
+QPointF Canvas::PointOf(QPointF pixel) const { return QPointF(pixel.x(), canvasHeight_ - pixel.y()); }
+
+void Canvas::ClearCanvas() {
+  drawing_.fill(PaletteColor(0));
+  current_ = QPointF(0, 0);
+  RefreshInner();
+}
+
+void Canvas::DrawLine(float x1, float y1, float x2, float y2, int colour) {
+  RasterLine(x1, y1, x2, y2, PaletteColor(colour));
+  current_ = QPointF(x2, y2);
+  RefreshInner();
+}
+
+void Canvas::DrawLineTo(float x2, float y2, int colour) {
+  DrawLine(static_cast<float>(current_.x()), static_cast<float>(current_.y()), x2, y2, colour);
+}
+
+void Canvas::DrawCircle(float x, float y, float radius, int colour) {
+  current_ = QPointF(x, y);
+  const double r = std::fabs(static_cast<double>(radius));
+  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(r)) return;
+  const double w = drawing_.width();
+  const double h = drawing_.height();
+  const QPointF centre(x, canvasHeight_ - y);
+  if (centre.x() < -r - 1 || centre.x() > w + r || centre.y() < -r - 1 || centre.y() > h + r) return;
+
+  // Midpoint circle around the nearest pixel, all eight octants at once.
+  const long long cx = RoundToPixel(centre.x());
+  const long long cy = RoundToPixel(centre.y());
+  const QRgb rgb = PaletteColor(colour);
+  long long dx = RoundToPixel(r);
+  long long dy = 0;
+  long long error = 1 - dx;
+  while (dx >= dy) {
+    const long long px[8] = {dx, dy, -dy, -dx, -dx, -dy, dy, dx};
+    const long long py[8] = {dy, dx, dx, dy, -dy, -dx, -dx, -dy};
+    for (int i = 0; i < 8; ++i) SetPixel(cx + px[i], cy + py[i], rgb);
+    ++dy;
+    if (error < 0) {
+      error += 2 * dy + 1;
+    } else {
+      --dx;
+      error += 2 * (dy - dx) + 1;
+    }
+  }
+  RefreshInner();
+}
+
+void Canvas::SetPixel(long long column, long long row, QRgb colour) {
+  if (column < 0 || row < 0 || column >= drawing_.width() || row >= drawing_.height()) return;
+  reinterpret_cast<QRgb*>(drawing_.scanLine(static_cast<int>(row)))[column] = colour;
+}
+
+void Canvas::RasterLine(double x1, double y1, double x2, double y2, QRgb colour) {
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
+  // Work in pixel coordinates (rows grow downward), clipped to a margin
+  // around the image so that far-away points cost nothing.
+  double c1 = x1, r1 = canvasHeight_ - y1, c2 = x2, r2 = canvasHeight_ - y2;
+  if (!ClipSegment(c1, r1, c2, r2, -2.0, -2.0, drawing_.width() + 1.0, drawing_.height() + 1.0)) return;
+
+  // Bresenham between the nearest pixels of the two ends, both ends set.
+  long long c = RoundToPixel(c1), r = RoundToPixel(r1);
+  const long long cEnd = RoundToPixel(c2), rEnd = RoundToPixel(r2);
+  const long long dc = std::llabs(cEnd - c), dr = -std::llabs(rEnd - r);
+  const long long sc = c < cEnd ? 1 : -1, sr = r < rEnd ? 1 : -1;
+  long long error = dc + dr;
+  for (;;) {
+    SetPixel(c, r, colour);
+    if (c == cEnd && r == rEnd) break;
+    const long long twice = 2 * error;
+    if (twice >= dr) {
+      error += dr;
+      c += sc;
+    }
+    if (twice <= dc) {
+      error += dc;
+      r += sr;
+    }
+  }
+}
+
+void Canvas::RefreshInner() { update(contentsRect()); }
+
+void Canvas::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  QPainter painter(this);
+  painter.drawImage(contentsRect().topLeft(), drawing_);
+}
+
+void Canvas::mousePressEvent(QMouseEvent* event) {
+  int button = 0;
+  switch (event->button()) {
+    case Qt::LeftButton:
+      button = 1;
+      break;
+    case Qt::RightButton:
+      button = 2;
+      break;
+    case Qt::MiddleButton:
+      button = 4;
+      break;
+    default:
+      break;
+  }
+  const QPointF inner = event->position() - QPointF(contentsRect().topLeft());
+  if (button != 0 && contentsRect().contains(event->position().toPoint())) {
+    const QPointF point = PointOf(inner);
+    emit MouseDown(button, static_cast<float>(point.x()), static_cast<float>(point.y()));
+  }
+  event->accept();
+}
+
+void Canvas::focusInEvent(QFocusEvent* event) {
+  QFrame::focusInEvent(event);
+  emit GotFocus();
+}
+
+CanvasLabel::CanvasLabel(QWidget* parent) : QLabel(parent) {}
+
+void CanvasLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+}  // namespace fourbar

@@ -1,0 +1,77 @@
+// The drawing canvas: a black surface in canvas units (pixels, origin at the
+// bottom-left of the inner area, y up) that keeps what was drawn on it.
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QPoint>
+#include <QPointF>
+
+namespace fourbar {
+
+class Canvas : public QFrame {
+  Q_OBJECT
+
+ public:
+  // Width of the sunken border on each side, in pixels.
+  static constexpr int BorderWidth = 2;
+
+  explicit Canvas(QWidget* parent = nullptr);
+
+  // Measures the inner area and clears the drawing; the first step of start-up.
+  void SetUp();
+
+  float CanvasWidth() const { return canvasWidth_; }
+  float CanvasHeight() const { return canvasHeight_; }
+
+  // The drawing operations. Coordinates are canvas units; colours palette
+  // numbers. What reaches beyond the inner area is clipped.
+  void ClearCanvas();
+  void DrawLine(float x1, float y1, float x2, float y2, int colour);
+  void DrawLineTo(float x2, float y2, int colour);
+  void DrawCircle(float x, float y, float radius, int colour);
+  QPointF CurrentPosition() const { return current_; }
+
+  // The kept drawing, one image pixel per canvas pixel.
+  const QImage& Drawing() const { return drawing_; }
+
+  // The one mapping between canvas units and the pixels of the drawing:
+  // pixel (column c, row r) is the point (c, CanvasHeight - r).
+  QPoint PixelOf(double x, double y) const;
+  QPointF PointOf(QPointF pixel) const;
+
+ signals:
+  // A mouse button went down over the inner area: 1 left, 2 right, 4 middle.
+  void MouseDown(int button, float x, float y);
+  void GotFocus();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  void SetPixel(long long column, long long row, QRgb colour);
+  void RasterLine(double x1, double y1, double x2, double y2, QRgb colour);
+  void RefreshInner();
+
+  QImage drawing_;
+  float canvasWidth_ = 0;
+  float canvasHeight_ = 0;
+  QPointF current_{0, 0};
+};
+
+// A label shown on the canvas: transparent, and it keeps the mouse presses
+// made on it, so that they do not reach the canvas below.
+class CanvasLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit CanvasLabel(QWidget* parent = nullptr);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+};
+
+}  // namespace fourbar

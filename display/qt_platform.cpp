@@ -1,0 +1,51 @@
+#include "display/qt_platform.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+#include <cmath>
+
+namespace fourbar {
+
+QtPlatform::QtPlatform() { clock_.start(); }
+
+void QtPlatform::ShowMessage(QWidget* parent, const QString& text, const QString& title, MessageIcon icon) {
+  QMessageBox box(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon, title, text, QMessageBox::Ok,
+                  parent);
+  box.exec();
+}
+
+QString QtPlatform::PromptText(QWidget* parent, const QString& prompt, const QString& title,
+                               const QString& defaultText) {
+  bool accepted = false;
+  QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultText, &accepted);
+  return accepted ? text : QString();
+}
+
+double QtPlatform::Now() { return static_cast<double>(clock_.nsecsElapsed()) * 1e-9; }
+
+void QtPlatform::ProcessEventsUntil(double deadline) {
+  const double remaining = deadline - Now();
+  if (remaining <= 0) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return;
+  }
+  // Sleep in the event loop rather than spin: a precise single-shot timer
+  // wakes it at the deadline when no other event comes first.
+  QTimer wake;
+  wake.setSingleShot(true);
+  wake.setTimerType(Qt::PreciseTimer);
+  wake.start(static_cast<int>(std::ceil(std::min(remaining, 86400.0) * 1000.0)));
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void QtPlatform::EndProgram(QWidget* window) {
+  if (ending_) return;
+  ending_ = true;
+  if (window) window->close();
+  QCoreApplication::exit(0);
+}
+
+}  // namespace fourbar

@@ -1,0 +1,47 @@
+// A real window on the test platform, shown and focused as at start-up.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <memory>
+
+#include "display/palette.h"
+#include "tests/gui/fake_platform.h"
+#include "ui/form1.h"
+
+namespace fourbar::testing {
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = std::make_unique<Form1>(platform);
+    form->ShowCentred();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QApplication::setActiveWindow(form.get());
+  }
+
+  // The colour of the canvas pixel at a point in canvas units.
+  QRgb ColourAt(double x, double y) const {
+    return form->Picture1->Drawing().pixel(form->Picture1->PixelOf(x, y)) | 0xFF000000u;
+  }
+
+  // A mouse press on the canvas pixel in column c and row r of the inner area.
+  void PressCanvasPixel(int column, int row, Qt::MouseButton button = Qt::LeftButton) {
+    const QPoint inner = form->Picture1->contentsRect().topLeft();
+    QTest::mouseClick(form->Picture1, button, {}, inner + QPoint(column, row));
+  }
+
+  // Sets the speed bar without counting it as an edit of the coming run.
+  void SetSpeedBar(int value) {
+    form->VScroll1->setValue(value);
+    form->State().InputsChanged = 0;
+  }
+
+  FakePlatform platform;
+  std::unique_ptr<Form1> form;
+};
+
+inline QRgb Palette(int number) { return PaletteColor(number) | 0xFF000000u; }
+
+}  // namespace fourbar::testing

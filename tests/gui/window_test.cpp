@@ -1,0 +1,266 @@
+// The window at start-up: controls, looks, tab order, flags and the small handlers.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QTest>
+
+#include "tests/gui/window_fixture.h"
+#include "ui/control_table.h"
+
+namespace fourbar::testing {
+namespace {
+
+TEST_F(WindowTest, EveryControlStandsWhereTheTableSaysWithItsLooks) {
+  const QPoint canvasInner = form->Picture1->contentsRect().topLeft();
+  for (const ControlSpec& spec : ControlTable()) {
+    SCOPED_TRACE(spec.name);
+    auto* widget = form->findChild<QWidget*>(QString::fromUtf8(spec.name));
+    ASSERT_NE(widget, nullptr);
+    const QPoint offset = spec.onCanvas ? canvasInner : QPoint(0, 0);
+    EXPECT_EQ(widget->parentWidget(), spec.onCanvas ? static_cast<QWidget*>(form->Picture1) : form.get());
+    EXPECT_EQ(widget->pos(), QPoint(spec.left / 15, spec.top / 15) + offset);
+    if (spec.kind != ControlKind::CanvasLabel || spec.text == DesignNotes) {
+      EXPECT_EQ(widget->size(), QSize(spec.width / 15, spec.height / 15));
+    }
+    if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+      EXPECT_EQ(field->text(), QString::fromUtf8(spec.text));
+      EXPECT_EQ(field->alignment(), Qt::AlignCenter);
+      EXPECT_EQ(field->isReadOnly(), spec.kind == ControlKind::LockedField);
+      EXPECT_EQ(field->palette().color(QPalette::Base), QColor(spec.background));
+      if (spec.foreground) {
+        EXPECT_EQ(field->palette().color(QPalette::Text), QColor(spec.foreground));
+      }
+    }
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+      EXPECT_EQ(button->text(), QString::fromUtf8(spec.text));
+      EXPECT_TRUE(button->styleSheet().contains("#FFC080"));
+    }
+    if (spec.kind == ControlKind::CaptionLabel) {
+      EXPECT_EQ(qobject_cast<QLabel*>(widget)->text(), QString::fromUtf8(spec.text));
+    }
+    if (spec.kind == ControlKind::CanvasLabel) {
+      EXPECT_FALSE(widget->autoFillBackground());
+      EXPECT_EQ(widget->palette().color(QPalette::WindowText), QColor(spec.foreground));
+    }
+    if (spec.font.family) {
+      EXPECT_EQ(widget->font().family(), QString::fromUtf8(spec.font.family));
+      EXPECT_DOUBLE_EQ(widget->font().pointSizeF(), spec.font.pointSize);
+      EXPECT_EQ(widget->font().weight(), spec.font.weight);
+    }
+    EXPECT_EQ(widget->toolTip(), spec.toolTip ? QString::fromUtf8(spec.toolTip) : QString());
+  }
+}
+
+TEST_F(WindowTest, PlacesAtNinetySixDotsPerInch) {
+  // A few places worked out by hand, against a slip in the table.
+  EXPECT_EQ(form->size(), QSize(988, 662));
+  EXPECT_EQ(form->Picture1->geometry(), QRect(6, 9, 733, 644));
+  EXPECT_EQ(form->Picture1->contentsRect(), QRect(2, 2, 729, 640));
+  EXPECT_EQ(form->Text1->geometry(), QRect(837, 5, 140, 24));
+  EXPECT_EQ(form->VScroll1->geometry(), QRect(786, 552, 31, 34));
+  EXPECT_EQ(form->Command4->geometry(), QRect(863, 621, 109, 27));
+  EXPECT_EQ(form->Label10->geometry(), QRect(105 + 2, 9 + 2, 491, 92));
+  EXPECT_EQ(form->Image1->geometry(), QRect(747, 339, 229, 202));
+}
+
+TEST_F(WindowTest, TheWindowIsFixedWithoutMinimizeOrMaximize) {
+  EXPECT_EQ(form->minimumSize(), form->maximumSize());
+  const Qt::WindowFlags flags = form->windowFlags();
+  EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(form->windowTitle().contains(QStringLiteral("四連桿")));
+  EXPECT_FALSE(form->windowIcon().isNull());
+  EXPECT_EQ(form->Image1->pixmap().size(), QSize(857, 773));
+}
+
+TEST_F(WindowTest, NamedFacesHaveStandInsWithChineseGlyphs) {
+  const struct {
+    QWidget* widget;
+    const char* family;
+  } cases[] = {
+      {form->Label1, "AR PL UMing TW"},  {form->Label10, "AR PL UKai TW"},   {form->Command1, "Noto Sans CJK TC"},
+      {form->Text1, "Noto Sans CJK TC"}, {form->Label13, "Liberation Sans"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.widget->objectName().toStdString());
+    EXPECT_EQ(QFontInfo(c.widget->font()).family(), QString::fromUtf8(c.family));
+  }
+}
+
+TEST_F(WindowTest, DesignNotesAndTheirToolTip) {
+  EXPECT_STREQ(DesignNotes,
+               "曲柄搖桿機構設計要點:\r\n1.(最長桿長度)+(最短桿長度)<=(其餘兩桿的長度和).\r"
+               "2.A+B+C>D；A+D+C>B；A+B<C+D；B+C>A+D          3.最短桿必需是A桿或固定桿D.");
+  // Shown with a new line at each break, the last point on a line of its own.
+  EXPECT_EQ(form->Label10->text().split('\n'),
+            QStringList({"曲柄搖桿機構設計要點:", "1.(最長桿長度)+(最短桿長度)<=(其餘兩桿的長度和).",
+                         "2.A+B+C>D；A+D+C>B；A+B<C+D；B+C>A+D          ", "3.最短桿必需是A桿或固定桿D."}));
+  EXPECT_EQ(form->Label10->toolTip(), QStringLiteral("A+B+C>D\r\nA+D+C>B\r\nA+B<C+D\r\nB+C>A+D"));
+}
+
+TEST_F(WindowTest, TabOrderFollowsTheTabNumbers) {
+  QStringList order;
+  QWidget* w = form->Picture1;
+  do {
+    if (w->focusPolicy() & Qt::TabFocus && w->isVisibleTo(form.get())) order << w->objectName();
+    w = w->nextInFocusChain();
+  } while (w != form->Picture1);
+  EXPECT_EQ(order, QStringList({"Picture1", "Command1", "Command2", "Command3", "Command4", "Text1", "Text2",
+                                "Text3",    "Text4",    "Text5",    "Text6",    "Text7",    "Text8", "Text9",
+                                "Text10",   "VScroll1", "Text11",   "Text12",   "Text13",   "Text14"}));
+
+  EXPECT_EQ(QApplication::focusWidget(), form->Picture1);
+  using Step = std::pair<QWidget*, QWidget*>;
+  for (const auto& [from, to] :
+       {Step{form->Command4, form->Text1}, Step{form->Text10, form->VScroll1}, Step{form->Text14, form->Picture1}}) {
+    from->setFocus();
+    QTest::keyClick(from, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), to) << from->objectName().toStdString();
+  }
+}
+
+TEST_F(WindowTest, StartUpState) {
+  const WindowState& s = form->State();
+  EXPECT_FALSE(s.RunActive);
+  EXPECT_TRUE(s.BaseMoved);
+  EXPECT_EQ(s.PauseFlag, 0);
+  EXPECT_TRUE(s.ScriptFileName.empty());
+  EXPECT_EQ(s.Model.BaseX.Value(), 300);
+  EXPECT_FALSE(s.Model.BaseX.IsSingle());
+  EXPECT_EQ(s.Model.BaseY.Value(), 200);
+  EXPECT_EQ(s.Model.Params.LinkD, 150);
+  EXPECT_FALSE(s.Model.PivotX.has_value());
+
+  EXPECT_EQ(form->Text12->text(), "");
+  EXPECT_EQ(form->Text13->text(), "");
+  EXPECT_EQ(form->Text14->text(), "");
+  EXPECT_EQ(form->Text9->text(), "100");
+  EXPECT_EQ(form->VScroll1->value(), 110);
+  EXPECT_EQ(form->VScroll1->minimum(), 10);
+  EXPECT_EQ(form->VScroll1->maximum(), 210);
+  EXPECT_FALSE(form->Label18->isVisible());
+  EXPECT_FALSE(form->Label13->isVisible());
+  EXPECT_TRUE(form->Label10->isVisible());
+  EXPECT_FALSE(form->Timer1->isActive());
+
+  EXPECT_EQ(form->Picture1->CanvasWidth(), 729.0f);
+  EXPECT_EQ(form->Picture1->CanvasHeight(), 640.0f);
+  const QImage& drawing = form->Picture1->Drawing();
+  EXPECT_EQ(drawing.size(), QSize(729, 640));
+  for (int r = 0; r < drawing.height(); ++r) {
+    for (int c = 0; c < drawing.width(); ++c) ASSERT_EQ(drawing.pixel(c, r) & 0xFFFFFF, 0u) << c << "," << r;
+  }
+}
+
+TEST_F(WindowTest, LeftClickMovesTheBasePivotAndMarksIt) {
+  form->State().BaseMoved = false;
+  PressCanvasPixel(100, 590);  // the point (100, 50)
+  const WindowState& s = form->State();
+  EXPECT_EQ(s.Model.BaseX.Value(), 100);
+  EXPECT_EQ(s.Model.BaseY.Value(), 50);
+  EXPECT_TRUE(s.Model.BaseX.IsSingle());
+  EXPECT_TRUE(s.BaseMoved);
+
+  // A white ring of radius 5 and a light red cross from 93 to 107 and 43 to 57.
+  for (const auto& [x, y] : {std::pair{105, 51}, {104, 47}, {96, 53}, {101, 55}, {99, 45}}) {
+    EXPECT_EQ(ColourAt(x, y), Palette(15)) << x << "," << y;
+  }
+  for (const auto& [x, y] : {std::pair{93, 50}, {107, 50}, {100, 43}, {100, 57}, {100, 50}, {103, 50}}) {
+    EXPECT_EQ(ColourAt(x, y), Palette(12)) << x << "," << y;
+  }
+  for (const auto& [x, y] : {std::pair{92, 50}, {108, 50}, {100, 42}, {100, 58}, {103, 53}}) {
+    EXPECT_EQ(ColourAt(x, y), Palette(0)) << x << "," << y;
+  }
+  // The current position is the top of the vertical bar.
+  EXPECT_EQ(form->Picture1->CurrentPosition(), QPointF(100, 57));
+  // What the screen shows is the kept drawing.
+  const QImage shown = form->Picture1->grab().toImage();
+  EXPECT_EQ(shown.pixel(QPoint(2 + 93, 2 + 590)) | 0xFF000000u, Palette(12));
+}
+
+TEST_F(WindowTest, ClicksAtTheCornersReportTheirPoints) {
+  PressCanvasPixel(0, 639);
+  EXPECT_EQ(form->State().Model.BaseX.Value(), 0);
+  EXPECT_EQ(form->State().Model.BaseY.Value(), 1);
+  PressCanvasPixel(0, 0);
+  EXPECT_EQ(form->State().Model.BaseY.Value(), 640);
+  // Both markers stay, clipped at the edges.
+  EXPECT_EQ(ColourAt(4, 4), Palette(15));
+  EXPECT_EQ(ColourAt(4, 637), Palette(15));
+}
+
+TEST_F(WindowTest, OtherButtonsOnlySetBaseMoved) {
+  for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+    form->State().BaseMoved = false;
+    PressCanvasPixel(100, 590, button);
+    EXPECT_TRUE(form->State().BaseMoved);
+    EXPECT_EQ(form->State().Model.BaseX.Value(), 300);
+    EXPECT_EQ(ColourAt(105, 51), Palette(0));
+  }
+}
+
+TEST_F(WindowTest, APressOnAShownLabelStaysWithTheLabel) {
+  form->State().BaseMoved = false;
+  const QPoint inNotes = form->Label10->geometry().center();
+  QTest::mouseClick(form->Label10, Qt::LeftButton, {}, form->Label10->mapFrom(form->Picture1, inNotes));
+  EXPECT_FALSE(form->State().BaseMoved);
+  EXPECT_EQ(form->State().Model.BaseX.Value(), 300);
+}
+
+TEST_F(WindowTest, ClickDuringARunMovesNothing) {
+  form->State().RunActive = true;
+  form->State().BaseMoved = false;
+  PressCanvasPixel(100, 590);
+  EXPECT_TRUE(form->State().BaseMoved);
+  EXPECT_EQ(form->State().Model.BaseX.Value(), 300);
+  EXPECT_EQ(ColourAt(105, 51), Palette(0));
+}
+
+TEST_F(WindowTest, FocusOnTheCanvasShowsTheDesignNotes) {
+  form->Command1->setFocus();
+  form->Label10->hide();
+  PressCanvasPixel(400, 400);
+  EXPECT_TRUE(form->Label10->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), form->Picture1);
+}
+
+TEST_F(WindowTest, OnlyARealChangeOfAFieldCountsAsAnEdit) {
+  form->State().InputsChanged = 0;
+  form->Text1->setText("150");  // the text it holds already
+  EXPECT_EQ(form->State().InputsChanged, 0);
+
+  form->Text1->setFocus();
+  QTest::keyClick(form->Text1, Qt::Key_End);
+  QTest::keyClick(form->Text1, Qt::Key_7);
+  QTest::keyClick(form->Text1, Qt::Key_Backspace);
+  EXPECT_EQ(form->Text1->text(), "150");
+  EXPECT_EQ(form->State().InputsChanged, 1);
+
+  // The read-outs have no change handler.
+  form->State().InputsChanged = 0;
+  form->Text12->setText("9");
+  form->Text14->setText("9");
+  EXPECT_EQ(form->State().InputsChanged, 0);
+}
+
+TEST_F(WindowTest, EscEndsTheProgramFromAnyControlAndNeverReachesAField) {
+  form->Text3->setFocus();
+  QTest::keyClick(form->Text3, Qt::Key_Escape);
+  EXPECT_TRUE(platform.ended);
+  EXPECT_EQ(form->Text3->text(), "225");
+}
+
+TEST_F(WindowTest, ExitAndTheCloseBoxEndTheProgram) {
+  QTest::mouseClick(form->Command4, Qt::LeftButton);
+  EXPECT_TRUE(platform.ended);
+
+  FakePlatform other;
+  Form1 second(other);
+  second.show();
+  second.close();
+  EXPECT_TRUE(other.ended);
+}
+
+}  // namespace
+}  // namespace fourbar::testing

@@ -1,0 +1,52 @@
+// The window's controls as one table: kind, place and size in twips, tab
+// number, texts, colours and font. The window is built from it, and the
+// layout test reads it back.
+#pragma once
+
+#include <span>
+
+namespace fourbar {
+
+enum class ControlKind {
+  Canvas,        // the drawing canvas
+  CanvasLabel,   // a transparent label on the canvas
+  CaptionLabel,  // a label beside a field
+  Field,         // an editable text field
+  LockedField,   // a text field the user cannot edit
+  Button,
+  ScrollBar,  // vertical
+  Image,
+};
+
+struct FontSpec {
+  const char* family;
+  double pointSize;
+  int weight;  // 400 regular, 700 bold, 900 heavy
+};
+
+struct ControlSpec {
+  const char* name;
+  ControlKind kind;
+  bool onCanvas;                 // placed in the canvas's inner area instead of the window
+  int left, top, width, height;  // twips
+  int tab;                       // tab number; -1 for none
+  const char* text;              // caption or default text (UTF-8)
+  const char* background;        // #RRGGBB, or nullptr for the system's colour
+  const char* foreground;        // #RRGGBB, or nullptr for the system's colour
+  FontSpec font;
+  const char* toolTip;  // or nullptr
+};
+
+// 1440 twips per inch: 15 twips per logical pixel at 96 dots per inch.
+constexpr int TwipsPerPixel = 15;
+constexpr int ClientWidthTwips = 14820;
+constexpr int ClientHeightTwips = 9930;
+
+// The design notes shown on the canvas, with their CR LF and lone CR breaks.
+extern const char* const DesignNotes;
+// Their tool tip: the four inequalities joined by CR LF.
+extern const char* const DesignNotesToolTip;
+
+std::span<const ControlSpec> ControlTable();
+
+}  // namespace fourbar
