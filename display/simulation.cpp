@@ -215,9 +215,8 @@ void Simulation::Delay(double seconds) {
   for (;;) {
     platform_.ProcessEventsUntil(NextWake(end));
     if (Ending()) return;
-    const double elapsed = platform_.Now() - start;
     if (state_.PauseFlag == 1) CountdownStep();
-    if (elapsed >= seconds) return;
+    if (platform_.Now() >= end) return;
   }
 }
 
@@ -227,8 +226,10 @@ double Simulation::NextWake(double waitEnd) const {
     const double now = platform_.Now();
     const double n = FieldNumber(10);
     const double elapsed = now - pauseStart_;
-    // The shown number drops just after elapsed passes n - remaining + 1.
     const double remaining = std::floor(n - elapsed) + 1;
+    // A countdown that does not show its number yet is brought up to date at once.
+    if (!controls_.Label13->isVisible() || controls_.Label13->text() != Text(CaptionText(remaining))) return now;
+    // The shown number drops just after elapsed passes n - remaining + 1.
     const double change = pauseStart_ + (n - remaining + 1) + 0.001;
     if (change > now) wake = std::min(wake, change);
     const double pauseEnd = pauseStart_ + pauseLength_;

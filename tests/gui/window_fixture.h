@@ -5,10 +5,14 @@
 
 #include <QTest>
 #include <memory>
+#include <ostream>
 
 #include "display/palette.h"
 #include "tests/gui/fake_platform.h"
 #include "ui/form1.h"
+
+// Lets GoogleTest print Qt texts in its failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace fourbar::testing {
 

@@ -1,0 +1,295 @@
+// The Start run through the real window: frames, trails, the final pose,
+// the read-outs, early ends, Pause and nesting, on the test clock.
+#include <QSignalBlocker>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "kinematics/linkage_model.h"
+#include "tests/gui/window_fixture.h"
+
+namespace fourbar::testing {
+namespace {
+
+class StartRunTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    // Timer ticks follow the real clock; these tests follow the test clock alone.
+    timerQuiet.emplace(form->Timer1);
+    SetSpeedBar(10);  // 10 ms frames
+    platform.onPass = [this] { RecordCaption(); };
+  }
+
+  void ClickStart() { QTest::mouseClick(form->Command1, Qt::LeftButton); }
+
+  // The angle captions in the order the frames showed them.
+  void RecordCaption() {
+    const QString caption = form->Label18->text();
+    if (captions.isEmpty() || captions.back() != caption) {
+      captions << caption;
+      captionTimes.push_back(platform.now);
+    }
+  }
+
+  const SampleTables& Tables() const { return form->State().Model.Tables; }
+
+  // True when a pixel within one of the point has the palette colour: the
+  // pixels of a line lie within half a pixel of it.
+  bool LineColourNear(double x, double y, int colour) const {
+    for (int dx = -1; dx <= 1; ++dx) {
+      for (int dy = -1; dy <= 1; ++dy) {
+        if (ColourAt(x + dx, y + dy) == Palette(colour)) return true;
+      }
+    }
+    return false;
+  }
+
+  // The five links of the pose at a slot: midpoints and colours.
+  void ExpectPoseDrawn(int slot) const {
+    const SampleTables& t = Tables();
+    const LinkageModel& m = form->State().Model;
+    const double p1x = t.CrankX.ValueAt(slot), p1y = t.CrankY.ValueAt(slot);
+    const double p2x = t.JointX.ValueAt(slot), p2y = t.JointY.ValueAt(slot);
+    const double p3x = t.TraceX.ValueAt(slot), p3y = t.TraceY.ValueAt(slot);
+    const double o2x = m.BaseX.Value(), o2y = m.BaseY.Value();
+    const double o4x = *m.PivotX, o4y = *m.PivotY;
+    const struct {
+      double x1, y1, x2, y2;
+      int colour;
+    } links[] = {{p3x, p3y, p1x, p1y, 14},
+                 {p1x, p1y, o2x, o2y, 10},
+                 {o2x, o2y, o4x, o4y, 12},
+                 {o4x, o4y, p2x, p2y, 11},
+                 {p2x, p2y, p1x, p1y, 13}};
+    for (const auto& l : links) {
+      EXPECT_TRUE(LineColourNear((l.x1 + l.x2) / 2, (l.y1 + l.y2) / 2, l.colour)) << "colour " << l.colour;
+    }
+  }
+
+  // The rightmost pixel of a circle of radius r around a point of a slot.
+  QRgb RightOfCircle(const SlotTable& xs, const SlotTable& ys, int slot, int radius) const {
+    return ColourAt(std::floor(xs.ValueAt(slot) + 0.5) + radius, ys.ValueAt(slot));
+  }
+
+  std::optional<QSignalBlocker> timerQuiet;
+  QStringList captions;
+  std::vector<double> captionTimes;
+};
+
+QStringList Captions(double from, double step, double to) {
+  QStringList list;
+  for (double theta = from; theta <= to; theta += step) list << QStringLiteral("θ= %1").arg(theta);
+  return list;
+}
+
+TEST_F(StartRunTest, DefaultRunShowsSeventyThreeFramesAndEndsAtTheSetAngle) {
+  ClickStart();
+  const WindowState& s = form->State();
+  EXPECT_EQ(captions, Captions(0, 5, 360));
+  EXPECT_EQ(form->Label18->text(), QStringLiteral("θ= 60"));
+  EXPECT_TRUE(form->Label18->isVisible());
+  EXPECT_FALSE(form->Label10->isVisible());
+
+  EXPECT_EQ(form->Text12->text(), "55.73");
+  EXPECT_EQ(form->Text13->text(), "154.19");
+  EXPECT_EQ(form->Text14->text(), "52.7");
+  EXPECT_FALSE(s.RunActive);
+  EXPECT_FALSE(s.BaseMoved);
+  EXPECT_EQ(s.InputsChanged, 0);
+  EXPECT_EQ(s.Theta, 60);
+  EXPECT_TRUE(form->Timer1->isActive());
+  EXPECT_EQ(form->Timer1->interval(), 100);
+
+  // The final pose: each link in its colour, small circles at its points.
+  ExpectPoseDrawn(60);
+  EXPECT_EQ(RightOfCircle(Tables().CrankX, Tables().CrankY, 60, 2), Palette(10));
+  EXPECT_EQ(RightOfCircle(Tables().JointX, Tables().JointY, 60, 2), Palette(11));
+  EXPECT_EQ(RightOfCircle(Tables().TraceX, Tables().TraceY, 60, 3), Palette(14));
+  EXPECT_EQ(ColourAt(300 + 5, 200 + 1), Palette(15));  // ring around O2, off the reference line
+
+  // The trails: dots of radius 3 at P1, P2 and P3 of the frames.
+  for (int slot : {120, 180, 240, 300}) {
+    SCOPED_TRACE(slot);
+    EXPECT_EQ(RightOfCircle(Tables().CrankX, Tables().CrankY, slot, 3), Palette(10));
+  }
+  EXPECT_EQ(RightOfCircle(Tables().JointX, Tables().JointY, 360, 3), Palette(11));
+  EXPECT_EQ(RightOfCircle(Tables().TraceX, Tables().TraceY, 360, 3), Palette(14));
+  // The reference line through O2, from x - D/2 to x + 2D, stays.
+  EXPECT_EQ(ColourAt(300 - 75, 200), Palette(15));
+  EXPECT_EQ(ColourAt(300 + 299, 200), Palette(15));
+  EXPECT_EQ(ColourAt(300 - 77, 200), Palette(0));
+}
+
+TEST_F(StartRunTest, FailedDesignCheckIsReportedAndClearsTheCanvas) {
+  PressCanvasPixel(100, 100);  // something drawn, and BaseMoved set
+  form->Text1->setText("525");
+  ClickStart();
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text, QStringLiteral("連桿長度設計錯誤(A + D) > (B + C)"));
+  EXPECT_EQ(platform.messages[0].title, QStringLiteral("警告"));
+  EXPECT_EQ(platform.messages[0].icon, MessageIcon::Stop);
+  const QImage& drawing = form->Picture1->Drawing();
+  for (int r = 0; r < drawing.height(); r += 3) {
+    for (int c = 0; c < drawing.width(); c += 3) ASSERT_EQ(drawing.pixel(c, r) & 0xFFFFFF, 0u);
+  }
+  EXPECT_TRUE(form->Label10->isVisible());
+  EXPECT_FALSE(form->State().RunActive);
+  EXPECT_FALSE(form->State().BaseMoved);
+  EXPECT_TRUE(captions.isEmpty() || captions == QStringList{""});
+  EXPECT_FALSE(form->State().Model.PivotX.has_value());
+}
+
+TEST_F(StartRunTest, AnEditDuringTheThirdFrameEndsTheRun) {
+  platform.At(0.025, [this] { QTest::keyClicks(form->Text10, "0"); });
+  ClickStart();
+  const WindowState& s = form->State();
+  EXPECT_EQ(captions, Captions(0, 5, 10));
+  EXPECT_TRUE(s.RunActive);
+  EXPECT_EQ(s.InputsChanged, 1);
+  EXPECT_EQ(s.Theta, 10);
+  // Three trail triples, the third pose still drawn, nothing after.
+  for (int slot : {0, 5, 10}) {
+    EXPECT_EQ(RightOfCircle(Tables().CrankX, Tables().CrankY, slot, 3), Palette(10)) << slot;
+  }
+  EXPECT_FALSE(Tables().CrankX[15].has_value());
+  ExpectPoseDrawn(10);
+  EXPECT_EQ(form->Text12->text(), "");
+
+  // Until a run completes, a click does not move the base.
+  PressCanvasPixel(100, 100);
+  EXPECT_EQ(s.Model.BaseX.Value(), 300);
+
+  // The next Start begins normally.
+  captions.clear();
+  ClickStart();
+  EXPECT_EQ(captions.size(), 73);
+  EXPECT_FALSE(s.RunActive);
+}
+
+TEST_F(StartRunTest, SlowestSpeedAnimatesEveryFrame) {
+  SetSpeedBar(210);
+  EXPECT_EQ(form->Text9->text(), "0");
+  ClickStart();
+  EXPECT_EQ(captions, Captions(0, 5, 360));
+  EXPECT_EQ(form->Text9->text(), "0.1");
+  EXPECT_FALSE(form->State().RunActive);
+  EXPECT_NEAR(platform.now, 73 * 0.5, 1e-9);  // 500 ms a frame
+}
+
+TEST_F(StartRunTest, MovingTheSpeedBarDuringARunEndsIt) {
+  platform.At(0.015, [this] { form->VScroll1->setValue(50); });
+  ClickStart();
+  EXPECT_EQ(captions, Captions(0, 5, 5));
+  EXPECT_TRUE(form->State().RunActive);
+  EXPECT_EQ(form->Text9->text(), "160");
+}
+
+TEST_F(StartRunTest, StepsThatDoNotReachTheSetAngleStillEndAtIt) {
+  const struct {
+    const char* step;
+    QStringList frames;
+  } cases[] = {
+      {"400", {"θ= 0"}},
+      {"-5", {}},
+      {"7", Captions(0, 7, 360)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    captions.clear();
+    form->Text8->setText(c.step);
+    ClickStart();
+    EXPECT_EQ(captions, c.frames);
+    EXPECT_EQ(form->Label18->text(), QStringLiteral("θ= 60"));
+    EXPECT_EQ(form->Text12->text(), "55.73");
+    EXPECT_EQ(form->Text13->text(), "154.19");
+    EXPECT_EQ(form->Text14->text(), "52.7");
+    ExpectPoseDrawn(60);
+  }
+}
+
+TEST_F(StartRunTest, ASetAngleOffTheStepShowsThePoseAtThatAngle) {
+  form->Text11->setText("62");
+  ClickStart();
+  LinkageModel expected = form->State().Model;
+  expected.SolvePose(62);
+  const ReadoutTexts readouts = expected.ComputeReadouts(62);
+  EXPECT_EQ(form->Label18->text(), QStringLiteral("θ= 62"));
+  EXPECT_EQ(form->Text12->text().toStdString(), readouts.X);
+  EXPECT_EQ(form->Text13->text().toStdString(), readouts.Y);
+  EXPECT_EQ(form->Text14->text().toStdString(), readouts.Beta);
+  EXPECT_NE(readouts.X, "-300");
+  EXPECT_EQ(*Tables().CrankX[62], *expected.Tables.CrankX[62]);
+  ExpectPoseDrawn(62);
+
+  // 60.9 and 60abc read as 60.
+  for (const char* text : {"60.9", "60abc"}) {
+    form->Text11->setText(text);
+    ClickStart();
+    EXPECT_EQ(form->Label18->text(), QStringLiteral("θ= 60")) << text;
+    EXPECT_EQ(form->Text12->text(), "55.73");
+  }
+}
+
+TEST_F(StartRunTest, ASetAngleOutsideTheTablesIsRefusedWithItsRange) {
+  for (const char* text : {"421", "-1", "1E300"}) {
+    SCOPED_TRACE(text);
+    platform.messages.clear();
+    form->Text11->setText(text);
+    ClickStart();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, QStringLiteral("設定A桿角度θ必須在0到420度之間!!"));
+    EXPECT_FALSE(form->State().RunActive);
+    EXPECT_EQ(form->Text12->text(), "");
+  }
+  form->Text11->setText("420");
+  ClickStart();
+  EXPECT_EQ(form->Label18->text(), QStringLiteral("θ= 420"));
+  EXPECT_NE(form->Text12->text(), "");
+}
+
+TEST_F(StartRunTest, PauseHoldsARunForItsLengthWithACountdown) {
+  QStringList countdown;
+  platform.At(0.015, [this, &countdown] {
+    platform.onPass = [this, &countdown] {
+      RecordCaption();
+      const QString shown = form->Label13->isVisible() ? form->Label13->text() : QStringLiteral("hidden");
+      if (countdown.isEmpty() || countdown.back() != shown) countdown << shown;
+    };
+    QTest::mouseClick(form->Command2, Qt::LeftButton);
+  });
+  ClickStart();
+  EXPECT_EQ(countdown, QStringList({"", " 6", " 5", " 4", " 3", " 2", " 1", "hidden"}));
+  // The frame after the pause is drawn only once its five seconds have passed.
+  const auto next = captions.indexOf(QStringLiteral("θ= 10"));
+  ASSERT_GE(next, 0);
+  EXPECT_GE(captionTimes[static_cast<std::size_t>(next)], 0.015 + 5);
+  EXPECT_EQ(form->State().PauseFlag, 0);
+  EXPECT_FALSE(form->Label13->isVisible());
+  EXPECT_EQ(form->State().InputsChanged, 0);
+  EXPECT_FALSE(form->State().RunActive);
+}
+
+TEST_F(StartRunTest, ExitDuringAPauseEndsEverythingThatWaited) {
+  platform.At(0.015, [this] { QTest::mouseClick(form->Command2, Qt::LeftButton); });
+  platform.At(1.5, [this] { QTest::mouseClick(form->Command4, Qt::LeftButton); });
+  ClickStart();
+  EXPECT_TRUE(platform.ended);
+  EXPECT_DOUBLE_EQ(platform.now, 1.5);  // neither the pause nor the frame waited on
+  EXPECT_EQ(captions, Captions(0, 5, 5));
+  EXPECT_TRUE(form->State().RunActive);
+  EXPECT_EQ(form->Text12->text(), "");
+}
+
+TEST_F(StartRunTest, ASecondStartRunsWholeInsideTheFirst) {
+  platform.At(0.025, [this] { ClickStart(); });
+  ClickStart();
+  // The outer run: 0, 5, 10; the nested run whole, leaving Theta at 60; then
+  // the outer run goes on from 60 + 5 to 360 and ends at 60 too.
+  EXPECT_EQ(captions, Captions(0, 5, 10) + Captions(0, 5, 360) + Captions(65, 5, 360));
+  EXPECT_EQ(form->Label18->text(), QStringLiteral("θ= 60"));
+  EXPECT_FALSE(form->State().RunActive);
+  EXPECT_EQ(form->Text12->text(), "55.73");
+}
+
+}  // namespace
+}  // namespace fourbar::testing
