@@ -111,7 +111,7 @@ void Simulation::Start() {
     controls_.Text[13]->setText(Text(readouts.Y));
     controls_.Text[14]->setText(Text(readouts.Beta));
   } else {
-    platform_.ShowMessage(controls_.Window, QStringLiteral("設定A桿角度θ必須在0到420度之間!!"), QStringLiteral("警告"),
+    platform_.ShowMessage(controls_.Window, Text(SetAngleRangeMessage), QStringLiteral("警告"),
                           MessageIcon::Stop);
     if (Ending()) return;
   }
@@ -120,8 +120,6 @@ void Simulation::Start() {
   state_.RunActive = false;
   state_.BaseMoved = false;
 }
-
-bool Simulation::SweepGoesOn(double theta, double step) const { return step >= 0 ? theta <= 360 : theta >= 360; }
 
 void Simulation::SetAngleCaption() {
   controls_.Label18->setText(QStringLiteral("θ=") + Text(CaptionText(state_.Theta)));

@@ -56,7 +56,6 @@ class Simulation {
   void CountdownStep();
   void WriteSpeedDisplay(const QString& text);
 
-  bool SweepGoesOn(double theta, double step) const;
   void DrawPoseLines(int slot, bool erase);
   void DrawPathDots(int slot);
   void DrawReferenceLines();

@@ -14,6 +14,15 @@ inline constexpr int TableSlots = 421;
 // when the angle has no slot (below -0.5, above 420.5, or not a number).
 std::optional<int> SlotOf(double thetaDegrees);
 
+// Whether a sweep of crank angles goes on at theta: up to 360 for a step of
+// zero or more, and down to 360 for a negative step (so it never starts).
+inline bool SweepGoesOn(double thetaDegrees, double stepDegrees) {
+  return stepDegrees >= 0 ? thetaDegrees <= 360 : thetaDegrees >= 360;
+}
+
+// Told when a set angle has no slot.
+inline constexpr const char* SetAngleRangeMessage = "設定A桿角度θ必須在0到420度之間!!";
+
 // One table: each slot is empty until a run writes it.
 class SlotTable {
  public:

@@ -13,6 +13,7 @@
 #include "resources/resource_paths.h"
 #include "ui/control_table.h"
 #include "ui/fonts.h"
+#include "ui/save_dialogs.h"
 
 namespace fourbar {
 
@@ -281,7 +282,20 @@ void Form1::Command1_Click() { simulation_->Start(); }
 
 void Form1::Command2_Click() { simulation_->Pause(); }
 
-void Form1::Command3_Click() {}
+void Form1::Command3_Click() {
+  if (platform_.Ending()) return;
+  PlatformSaveDialogs dialogs(platform_, this);
+  SaveCommand({.RunActive = state_.RunActive,
+               .BaseMoved = state_.BaseMoved,
+               .ScriptFileName = state_.ScriptFileName,
+               .Theta = state_.Theta,
+               .Model = state_.Model,
+               .CanvasWidth = Picture1->CanvasWidth(),
+               .CanvasHeight = Picture1->CanvasHeight(),
+               .StepText = Text8->text().toStdString(),
+               .SetAngleText = Text11->text().toStdString()},
+              dialogs);
+}
 
 void Form1::Command4_Click() { platform_.EndProgram(this); }
 

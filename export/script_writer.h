@@ -1,0 +1,33 @@
+// The AutoCAD script of the last run: the three paths and the pose at the set
+// angle, as lines of command-line input ending in CR LF.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "kinematics/linkage_model.h"
+
+namespace fourbar {
+
+// The most loop angles a path may have. A step of 0.01 degree, far finer than
+// the whole-degree slots can show, gives 36000; the file then has
+// 3 * 36000 + 77 lines, about 3.5 MB. A smaller step (or one too small to
+// move the angle at all) is refused rather than written.
+inline constexpr int MaxLoopAngles = 36000;
+
+// Whether the script of `model` with the set angle `setAngleText` can be
+// written: nothing when it can, else the message that tells the user why not.
+// In this order: a step of zero, a step too small, a set angle without a
+// slot, and a point that is empty or not finite.
+std::optional<std::string> CheckScript(const LinkageModel& model, const std::string& setAngleText);
+
+// Writes the whole script to `out`, which should be a binary stream so that
+// the CR LF bytes stand as written. `theta` is the running angle of the
+// three path loops and is left at the set angle, floor(setAngleText).
+// Requires CheckScript to have passed; an empty or non-finite value would be
+// written as nothing.
+void WriteScript(std::ostream& out, const LinkageModel& model, float canvasWidth, float canvasHeight,
+                 const std::string& setAngleText, double& theta);
+
+}  // namespace fourbar

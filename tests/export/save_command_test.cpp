@@ -1,0 +1,155 @@
+// The Save command over scripted dialogs: the order of its steps and what it
+// leaves behind.
+#include "export/save_command.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/export/file_helpers.h"
+#include "tests/export/linkage_run.h"
+
+namespace fourbar::testing {
+namespace {
+
+const std::string NoticeTitle = "注意!";
+
+class ScriptedDialogs final : public SaveDialogs {
+ public:
+  struct Message {
+    std::string text, title;
+    bool operator==(const Message&) const = default;
+  };
+
+  std::string PromptFileName(const std::string& prompt, const std::string& title,
+                             const std::string& defaultText) override {
+    prompts.push_back({prompt, title, defaultText});
+    std::string answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  void ShowMessage(const std::string& text, const std::string& title) override {
+    messages.push_back({text, title});
+    if (onMessage) onMessage();
+  }
+
+  std::deque<std::string> answers;
+  std::vector<std::vector<std::string>> prompts;
+  std::vector<Message> messages;
+  std::function<void()> onMessage;
+};
+
+// The window's state after a completed default Start.
+struct Window {
+  bool runActive = false;
+  bool baseMoved = false;
+  std::string scriptFileName;
+  double theta = 60;
+  LinkageModel model = CompletedRun();
+  std::string stepText = "5";
+  std::string setAngleText = "60";
+
+  SaveState State() {
+    return {runActive, baseMoved, scriptFileName, theta, model, CanvasWidth, CanvasHeight, stepText, setAngleText};
+  }
+};
+
+TEST(SaveCommandTest, SilentDuringARun) {
+  Window window;
+  window.runActive = true;
+  window.stepText = "7";
+  ScriptedDialogs dialogs;
+  SaveCommand(window.State(), dialogs);
+  EXPECT_TRUE(dialogs.prompts.empty());
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(window.model.Params.StepT, 5);
+  EXPECT_TRUE(window.runActive);
+}
+
+TEST(SaveCommandTest, RefusedAfterABaseMoveWithoutAPrompt) {
+  Window window;
+  window.baseMoved = true;
+  window.stepText = "7";
+  ScriptedDialogs dialogs;
+  SaveCommand(window.State(), dialogs);
+  EXPECT_TRUE(dialogs.prompts.empty());
+  EXPECT_EQ(
+      dialogs.messages,
+      (std::vector<ScriptedDialogs::Message>{{"固定桿D的基點座標已重設,請按開始鈕重畫一遍,再存檔!!", NoticeTitle}}));
+  EXPECT_EQ(window.model.Params.StepT, 5);
+  EXPECT_TRUE(window.baseMoved);
+}
+
+TEST(SaveCommandTest, ACancelTakesTheStepAndNothingElse) {
+  Window window;
+  window.stepText = "7.5";
+  window.theta = 12;
+  ScriptedDialogs dialogs;
+  dialogs.answers = {""};
+  SaveCommand(window.State(), dialogs);
+  EXPECT_EQ(dialogs.prompts, (std::vector<std::vector<std::string>>{
+                                 {"請輸入AutoCad Script的檔案名稱:", "儲存Acad Script檔案", "Mevoka.scr"}}));
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(window.model.Params.StepT, 7.5);
+  EXPECT_EQ(window.theta, 12);
+  EXPECT_EQ(window.scriptFileName, "");
+}
+
+TEST(SaveCommandTest, WritesTheScriptAndConfirmsOnlyOnceTheFileIsWhole) {
+  TempFolder folder;
+  Window window;
+  window.theta = 12;
+  window.setAngleText = "90.5";
+  window.stepText = "2.5";
+  window.model = CompletedRun(2.5);
+  window.model.Params.StepT = 5;  // re-read from the field: 2.5
+  const std::string name = folder / "out.scr";
+  ScriptedDialogs dialogs;
+  dialogs.answers = {name};
+  dialogs.onMessage = [&] {
+    EXPECT_EQ(ReadFile(name), ScriptOf(CompletedRun(2.5), "90.5"));
+    EXPECT_EQ(window.scriptFileName, "");
+  };
+  SaveCommand(window.State(), dialogs);
+
+  EXPECT_EQ(dialogs.messages, (std::vector<ScriptedDialogs::Message>{{"AutoCad的Script檔案已儲存好了!!", "存檔"}}));
+  EXPECT_EQ(window.theta, 90);
+  EXPECT_EQ(window.model.Params.StepT, 2.5);
+  EXPECT_FALSE(window.runActive);
+  EXPECT_FALSE(window.baseMoved);
+  EXPECT_EQ(folder.Entries(), std::set<std::string>{"out.scr"});
+}
+
+TEST(SaveCommandTest, RefusalsAndFailuresWriteNothingAndKeepTheta) {
+  TempFolder folder;
+  struct Case {
+    std::string stepText, setAngleText, name, message;
+  };
+  const std::vector<Case> cases = {
+      {"abc", "60", "a.scr", "計算間隔角度T不可為0,請重新輸入!!"},
+      {"0.001", "60", "a.scr", "計算間隔角度T太小,最小為0.01度,請重新輸入!!"},
+      {"5", "-1", "a.scr", "設定A桿角度θ必須在0到420度之間!!"},
+      {"3", "60", "a.scr", "尚有未計算的座標點,請按開始鈕重畫一遍,再存檔!!"},
+      {"5", "60", "missing/a.scr", "無法寫入檔案 " + (folder / "missing/a.scr") + ": No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    Window window;
+    window.theta = 12;
+    window.stepText = c.stepText;
+    window.setAngleText = c.setAngleText;
+    ScriptedDialogs dialogs;
+    dialogs.answers = {folder / c.name};
+    SaveCommand(window.State(), dialogs);
+    EXPECT_EQ(dialogs.messages, (std::vector<ScriptedDialogs::Message>{{c.message, NoticeTitle}}));
+    EXPECT_EQ(window.theta, 12);
+    EXPECT_EQ(window.scriptFileName, "");
+    EXPECT_TRUE(folder.Entries().empty());
+  }
+}
+
+}  // namespace
+}  // namespace fourbar::testing

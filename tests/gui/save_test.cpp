@@ -1,0 +1,193 @@
+// Save through the real window: when it refuses or stays silent, the prompt,
+// the file it writes into the working folder, and what a failure leaves.
+#include <gtest/gtest.h>
+
+#include <QSignalBlocker>
+#include <QTest>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "tests/export/file_helpers.h"
+#include "tests/export/linkage_run.h"
+#include "tests/gui/window_fixture.h"
+
+namespace fourbar::testing {
+namespace {
+
+using Names = std::set<std::string>;
+
+const QString Notice = QStringLiteral("注意!");
+const QString BaseMovedText = QStringLiteral("固定桿D的基點座標已重設,請按開始鈕重畫一遍,再存檔!!");
+const QString SavedText = QStringLiteral("AutoCad的Script檔案已儲存好了!!");
+
+class SaveTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    // Timer ticks follow the real clock; these tests follow the test clock alone.
+    timerQuiet.emplace(form->Timer1);
+    SetSpeedBar(10);  // 10 ms frames
+    inFolder.emplace(folder.Path());
+  }
+
+  void ClickStart() { QTest::mouseClick(form->Command1, Qt::LeftButton); }
+  void ClickSave() { QTest::mouseClick(form->Command3, Qt::LeftButton); }
+
+  // The messages shown since the test began, as (text, title) with no icon.
+  void ExpectMessages(const std::vector<std::pair<QString, QString>>& expected) const {
+    ASSERT_EQ(platform.messages.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_EQ(platform.messages[i].text, expected[i].first) << i;
+      EXPECT_EQ(platform.messages[i].title, expected[i].second) << i;
+      EXPECT_EQ(platform.messages[i].icon, MessageIcon::None) << i;
+    }
+  }
+
+  static std::string DefaultScript() { return ReadFile(FOURBAR_TEST_DATA "/default.scr"); }
+
+  TempFolder folder;
+  std::optional<WorkingFolder> inFolder;
+  std::optional<QSignalBlocker> timerQuiet;
+};
+
+TEST_F(SaveTest, RefusedBeforeAnyStart) {
+  ClickSave();
+  ExpectMessages({{BaseMovedText, Notice}});
+  EXPECT_TRUE(platform.prompts.empty());
+  EXPECT_TRUE(folder.Entries().empty());
+}
+
+TEST_F(SaveTest, RefusedAfterAClickOnTheCanvasUntilTheNextStart) {
+  ClickStart();
+  PressCanvasPixel(100, 590);
+  ClickSave();
+  ExpectMessages({{BaseMovedText, Notice}});
+  EXPECT_TRUE(platform.prompts.empty());
+
+  ClickStart();
+  ClickSave();
+  ExpectMessages({{BaseMovedText, Notice}, {SavedText, QStringLiteral("存檔")}});
+  EXPECT_EQ(folder.Entries(), Names{"Mevoka.scr"});
+}
+
+TEST_F(SaveTest, SilentDuringARunWhichGoesOn) {
+  bool clicked = false;
+  platform.At(0.1, [&] {
+    ASSERT_TRUE(form->State().RunActive);
+    ClickSave();
+    clicked = true;
+  });
+  ClickStart();
+  EXPECT_TRUE(clicked);
+  EXPECT_TRUE(platform.prompts.empty());
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_FALSE(form->State().RunActive);
+  EXPECT_EQ(form->State().Theta, 60);
+  EXPECT_EQ(form->Text12->text(), "55.73");
+  EXPECT_TRUE(folder.Entries().empty());
+}
+
+TEST_F(SaveTest, SilentAfterARunThatAnEditEnded) {
+  platform.At(0.1, [&] { form->Text1->setText("151"); });
+  ClickStart();
+  ASSERT_TRUE(form->State().RunActive);
+  ClickSave();
+  EXPECT_TRUE(platform.prompts.empty());
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_TRUE(folder.Entries().empty());
+}
+
+TEST_F(SaveTest, ACancelWritesNothingButTakesTheStep) {
+  ClickStart();
+  form->Text8->setText("7");
+  platform.answers = {""};
+  ClickSave();
+  ASSERT_EQ(platform.prompts.size(), 1u);
+  EXPECT_EQ(platform.prompts[0].prompt, QStringLiteral("請輸入AutoCad Script的檔案名稱:"));
+  EXPECT_EQ(platform.prompts[0].title, QStringLiteral("儲存Acad Script檔案"));
+  EXPECT_EQ(platform.prompts[0].defaultText, QStringLiteral("Mevoka.scr"));
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(form->State().Model.Params.StepT, 7);
+  EXPECT_EQ(form->State().Theta, 60);
+  EXPECT_TRUE(form->State().ScriptFileName.empty());
+  EXPECT_TRUE(folder.Entries().empty());
+}
+
+TEST_F(SaveTest, TheDefaultNameLandsInTheWorkingFolderAndReplacesAnOlderFile) {
+  WriteFile(folder / "Mevoka.scr", "an older file\r\n");
+  ClickStart();
+  ClickSave();  // the prompt is answered with its default
+  ExpectMessages({{SavedText, QStringLiteral("存檔")}});
+  EXPECT_EQ(ReadFile(folder / "Mevoka.scr"), DefaultScript());
+  EXPECT_EQ(folder.Entries(), Names{"Mevoka.scr"});
+  const WindowState& s = form->State();
+  EXPECT_FALSE(s.RunActive);
+  EXPECT_FALSE(s.BaseMoved);
+  EXPECT_TRUE(s.ScriptFileName.empty());
+  EXPECT_EQ(s.Theta, 60);
+}
+
+TEST_F(SaveTest, TheStepAndSetAngleAreReadAtSaveTime) {
+  ClickStart();
+  form->Text8->setText("10");
+  form->Text11->setText("90.7");
+  platform.answers = {"later.scr"};
+  ClickSave();
+  EXPECT_EQ(form->State().Theta, 90);
+  EXPECT_EQ(form->State().Model.Params.StepT, 10);
+  EXPECT_EQ(ReadFile(folder / "later.scr"), ScriptOf(form->State().Model, "90.7"));
+  EXPECT_EQ(LinesOf(ReadFile(folder / "later.scr")).size(), 3u * 36 + 77);
+}
+
+TEST_F(SaveTest, TwoSavesInARowWriteIdenticalFiles) {
+  ClickStart();
+  platform.answers = {"first.scr", "second.scr"};
+  ClickSave();
+  ClickSave();
+  EXPECT_EQ(platform.prompts.size(), 2u);
+  ExpectMessages({{SavedText, QStringLiteral("存檔")}, {SavedText, QStringLiteral("存檔")}});
+  EXPECT_EQ(ReadFile(folder / "first.scr"), DefaultScript());
+  EXPECT_EQ(ReadFile(folder / "second.scr"), DefaultScript());
+}
+
+TEST_F(SaveTest, AfterAStartStoppedAtTheDesignCheckNothingIsComputedToSave) {
+  form->Text1->setText("526");
+  ClickStart();
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].title, QStringLiteral("警告"));
+  platform.messages.clear();
+
+  ClickSave();
+  EXPECT_EQ(platform.prompts.size(), 1u);
+  ExpectMessages({{QStringLiteral("尚有未計算的座標點,請按開始鈕重畫一遍,再存檔!!"), Notice}});
+  EXPECT_TRUE(form->State().ScriptFileName.empty());
+  EXPECT_TRUE(folder.Entries().empty());
+}
+
+TEST_F(SaveTest, AFolderThatDoesNotExistIsNamedInTheMessage) {
+  ClickStart();
+  platform.answers = {"missing/x.scr"};
+  ClickSave();
+  ExpectMessages({{QStringLiteral("無法寫入檔案 missing/x.scr: No such file or directory"), Notice}});
+  EXPECT_TRUE(form->State().ScriptFileName.empty());
+  EXPECT_TRUE(folder.Entries().empty());
+}
+
+TEST_F(SaveTest, AFailedWriteKeepsTheOldFile) {
+  const std::string old = "an older file\r\n";
+  WriteFile(folder / "Mevoka.scr", old);
+  ClickStart();
+  {
+    const FileSizeLimit fullDisk(1000);
+    ClickSave();
+  }
+  ExpectMessages({{QStringLiteral("無法寫入檔案 Mevoka.scr: File too large"), Notice}});
+  EXPECT_EQ(ReadFile(folder / "Mevoka.scr"), old);
+  EXPECT_EQ(folder.Entries(), Names{"Mevoka.scr"});
+  EXPECT_TRUE(form->State().ScriptFileName.empty());
+  EXPECT_EQ(form->State().Theta, 60);
+}
+
+}  // namespace
+}  // namespace fourbar::testing

@@ -1,0 +1,27 @@
+// The Save command's dialogs, shown through the platform.
+#pragma once
+
+#include "export/save_command.h"
+
+class QWidget;
+
+namespace fourbar {
+
+class Platform;
+
+// Hands the prompt and the message boxes (no icon) to the platform, turning
+// the UTF-8 texts of the Save command into QStrings and back.
+class PlatformSaveDialogs final : public SaveDialogs {
+ public:
+  PlatformSaveDialogs(Platform& platform, QWidget* parent);
+
+  std::string PromptFileName(const std::string& prompt, const std::string& title,
+                             const std::string& defaultText) override;
+  void ShowMessage(const std::string& text, const std::string& title) override;
+
+ private:
+  Platform& platform_;
+  QWidget* parent_;
+};
+
+}  // namespace fourbar
