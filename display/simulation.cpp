@@ -12,13 +12,14 @@
 #include "display/platform.h"
 #include "kinematics/number_reading.h"
 #include "kinematics/number_text.h"
+#include "kinematics/single_precision.h"
 
 namespace fourbar {
 
 namespace {
 
 // Drawing takes 32-bit floats; the model holds doubles.
-float F(double v) { return static_cast<float>(v); }
+float F(double v) { return ToSingle(v); }
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 

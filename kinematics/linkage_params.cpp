@@ -2,6 +2,7 @@
 #include "kinematics/linkage_params.h"
 
 #include "kinematics/number_reading.h"
+#include "kinematics/single_precision.h"
 
 namespace fourbar {
 
@@ -14,7 +15,7 @@ LinkageParams ReadParams(const FieldTextSource& fieldText) {
   params.LinkE = ReadNumber(fieldText(5));
   params.StepT = ReadNumber(fieldText(8));
   params.Delta = ReadNumber(fieldText(6)) / DegPerRad;
-  params.Alpha = static_cast<float>(ReadNumber(fieldText(7)) / DegPerRad);
+  params.Alpha = ToSingle(ReadNumber(fieldText(7)) / DegPerRad);
   return params;
 }
 

@@ -7,6 +7,7 @@ packages=(
   g++ make cmake pkg-config
   qt6-base-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk fonts-liberation
 )
 

@@ -23,7 +23,7 @@ constexpr FontSpec ButtonFont{"微軟正黑體", 12, 700};
 constexpr FontSpec NoFont{nullptr, 0, 0};
 
 // clang-format off
-constexpr std::array Table = std::to_array<ControlSpec>({
+const std::array Table = std::to_array<ControlSpec>({
     // name        kind            canvas  left   top   width height tab text  background foreground font tool tip
     {"Picture1", K::Canvas, false, 90, 135, 10995, 9660, 0, "", "#000000", nullptr, NoFont,
      "按下滑鼠左鍵可重設固定桿之座標"},

@@ -1,7 +1,8 @@
 // Frame pacing, the speed bar, Pause and its countdown, on the test clock.
+#include <gtest/gtest.h>
+
 #include <QSignalBlocker>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "tests/gui/window_fixture.h"
 
@@ -40,11 +41,8 @@ TEST_F(PacingTest, SpeedBarSetsTheDisplayAndTheFrameWait) {
     const char* afterTick;
     double waitSeconds;
   } cases[] = {
-      {10, "200", "200", 0.010},
-      {110, "100", "100", 0.110},
-      {200, "10", "10", 0.200},
-      {150, "60", "60", 0.150},
-      {210, "0", "0.1", 0.500},
+      {10, "200", "200", 0.010}, {110, "100", "100", 0.110}, {200, "10", "10", 0.200},
+      {150, "60", "60", 0.150},  {210, "0", "0.1", 0.500},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bar);

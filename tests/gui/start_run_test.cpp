@@ -1,8 +1,9 @@
 // The Start run through the real window: frames, trails, the final pose,
 // the read-outs, early ends, Pause and nesting, on the test clock.
+#include <gtest/gtest.h>
+
 #include <QSignalBlocker>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "kinematics/linkage_model.h"
 #include "tests/gui/window_fixture.h"

@@ -1,6 +1,7 @@
 // Reading the linkage inputs and the design check.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -89,6 +90,18 @@ TEST(ReadParamsTest, FieldsThatAreNotNumbersReadAsZero) {
   EXPECT_EQ(params.Delta, 0);
   EXPECT_EQ(params.Alpha, 0);
   EXPECT_EQ(params.StepT, 0);
+}
+
+TEST(ReadParamsTest, AnAlphaBeyondFloatRangeSaturates) {
+  // Converting such a double to float would be undefined; it saturates instead.
+  const struct {
+    const char* text;
+    float alpha;
+  } cases[] = {{"1E300", std::numeric_limits<float>::max()}, {"-1E300", -std::numeric_limits<float>::max()}};
+  for (const auto& c : cases) {
+    const LinkageParams p = ReadParams([&c](int n) { return n == 7 ? std::string(c.text) : std::string(); });
+    EXPECT_EQ(p.Alpha, c.alpha) << c.text;
+  }
 }
 
 }  // namespace
