@@ -1,0 +1,32 @@
+# A Debian package of the program: `cpack -G DEB` in a Release or
+# RelWithDebInfo build directory.
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME fourbar)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "fourbar developers")
+set(CPACK_PACKAGE_CONTACT "fourbar developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Crank-rocker four-bar linkage design and motion simulator")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "A teaching tool with a Traditional Chinese interface: it checks a\n"
+  "crank-rocker four-bar linkage design, animates it and draws the paths\n"
+  "of its points.")
+
+set(CPACK_DEBIAN_PACKAGE_NAME fourbar)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "fourbar developers")
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+
+# dpkg-shlibdeps finds the Qt libraries the program links. The fonts are
+# loaded at run time, and so are the xcb platform plugin and the jpeg image
+# plugin (both in libqt6gui6, which shlibdeps already names).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "fonts-arphic-uming, fonts-arphic-ukai, fonts-noto-cjk, fonts-liberation")
+
+if(CMAKE_BUILD_TYPE STREQUAL "Debug" OR FOURBAR_SANITIZE)
+  message(WARNING "A package should come from a Release or RelWithDebInfo build without sanitizers")
+endif()
+
+include(CPack)
