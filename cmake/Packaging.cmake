@@ -25,8 +25,4 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "fonts-arphic-uming, fonts-arphic-ukai, fonts-noto-cjk, fonts-liberation")
 
-if(CMAKE_BUILD_TYPE STREQUAL "Debug" OR FOURBAR_SANITIZE)
-  message(WARNING "A package should come from a Release or RelWithDebInfo build without sanitizers")
-endif()
-
 include(CPack)
