@@ -75,8 +75,7 @@ void Simulation::Start() {
     const int slot = *SlotOf(state_.Theta);
     solvedThisRun.set(static_cast<std::size_t>(slot));
     DrawPathDots(slot);
-    controls_.Picture1->DrawCircle(F(model.BaseX.Value()), F(model.BaseY.Value()), 5, 15);
-    controls_.Picture1->DrawCircle(F(model.PivotX.value_or(0)), F(model.PivotY.value_or(0)), 5, 15);
+    DrawPivotCircles();
     DrawPoseLines(slot, false);
     DrawReferenceLines();
 
@@ -100,20 +99,13 @@ void Simulation::Start() {
     // A set angle that the sweep did not reach is solved for these inputs,
     // so the final pose is always the linkage at that angle.
     if (!solvedThisRun.test(static_cast<std::size_t>(*slot))) model.SolvePose(state_.Theta);
-    DrawPoseLines(*slot, false);
-    const SampleTables& t = model.Tables;
-    controls_.Picture1->DrawCircle(F(t.CrankX.ValueAt(*slot)), F(t.CrankY.ValueAt(*slot)), 2, 10);
-    controls_.Picture1->DrawCircle(F(t.JointX.ValueAt(*slot)), F(t.JointY.ValueAt(*slot)), 2, 11);
-    controls_.Picture1->DrawCircle(F(t.TraceX.ValueAt(*slot)), F(t.TraceY.ValueAt(*slot)), 3, 14);
-    controls_.Picture1->DrawCircle(F(model.BaseX.Value()), F(model.BaseY.Value()), 5, 15);
-    controls_.Picture1->DrawCircle(F(model.PivotX.value_or(0)), F(model.PivotY.value_or(0)), 5, 15);
+    DrawFinalPose(*slot);
     const ReadoutTexts readouts = model.ComputeReadouts(state_.Theta);
     controls_.Text[12]->setText(Text(readouts.X));
     controls_.Text[13]->setText(Text(readouts.Y));
     controls_.Text[14]->setText(Text(readouts.Beta));
   } else {
-    platform_.ShowMessage(controls_.Window, Text(SetAngleRangeMessage), QStringLiteral("警告"),
-                          MessageIcon::Stop);
+    platform_.ShowMessage(controls_.Window, Text(SetAngleRangeMessage), QStringLiteral("警告"), MessageIcon::Stop);
     if (Ending()) return;
   }
 
@@ -139,6 +131,25 @@ void Simulation::DrawPoseLines(int slot, bool erase) {
   canvas.DrawLineTo(F(m.PivotX.value_or(0)), F(m.PivotY.value_or(0)), colour(12));
   canvas.DrawLineTo(F(t.JointX.ValueAt(slot)), F(t.JointY.ValueAt(slot)), colour(11));
   canvas.DrawLineTo(F(t.CrankX.ValueAt(slot)), F(t.CrankY.ValueAt(slot)), colour(13));
+}
+
+// The pose left at the set angle: its lines, then smaller circles at P1 and
+// P2 than the trails have, and the two pivots.
+void Simulation::DrawFinalPose(int slot) {
+  const SampleTables& t = state_.Model.Tables;
+  Canvas& canvas = *controls_.Picture1;
+  DrawPoseLines(slot, false);
+  canvas.DrawCircle(F(t.CrankX.ValueAt(slot)), F(t.CrankY.ValueAt(slot)), 2, 10);
+  canvas.DrawCircle(F(t.JointX.ValueAt(slot)), F(t.JointY.ValueAt(slot)), 2, 11);
+  canvas.DrawCircle(F(t.TraceX.ValueAt(slot)), F(t.TraceY.ValueAt(slot)), 3, 14);
+  DrawPivotCircles();
+}
+
+// White rings around O2, then O4.
+void Simulation::DrawPivotCircles() {
+  const LinkageModel& m = state_.Model;
+  controls_.Picture1->DrawCircle(F(m.BaseX.Value()), F(m.BaseY.Value()), 5, 15);
+  controls_.Picture1->DrawCircle(F(m.PivotX.value_or(0)), F(m.PivotY.value_or(0)), 5, 15);
 }
 
 void Simulation::DrawPathDots(int slot) {

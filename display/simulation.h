@@ -58,6 +58,8 @@ class Simulation {
 
   void DrawPoseLines(int slot, bool erase);
   void DrawPathDots(int slot);
+  void DrawPivotCircles();
+  void DrawFinalPose(int slot);
   void DrawReferenceLines();
   void SetAngleCaption();
   double FieldNumber(int textNumber) const;
