@@ -28,7 +28,11 @@ void RequireRoundTrip(double value, int digits) {
   Require(text.has_value() && Plain(*text));
   const double back = fourbar::ReadNumber(*text);
   Require(std::isfinite(back));
-  const double tolerance = std::fabs(value) * 0.5 * std::pow(10.0, 1 - digits) * (1 + 1e-9);
+  // Half a unit of the last digit kept, plus the rounding of the text read
+  // back to a double.
+  const double magnitude = std::fabs(value);
+  const double ulp = std::nextafter(magnitude, HUGE_VAL) - magnitude;
+  const double tolerance = magnitude * 0.5 * std::pow(10.0, 1 - digits) + 2 * ulp;
   // Values near the largest double may round up past it and saturate.
   if (std::fabs(value) < 1e307) Require(std::fabs(back - value) <= tolerance);
 }
