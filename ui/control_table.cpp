@@ -40,7 +40,7 @@ const std::array Table = std::to_array<ControlSpec>({
      "#00FF00",
      {"微軟正黑體", 20.25, 700},
      nullptr},
-    {"Label13", K::CanvasLabel, true, 9855, 8955, 975, 555, 27, "", nullptr, "#FF0000", {"Arial", 24, 700}, nullptr},
+    {"Label13", K::CanvasLabel, true, 9855, 8955, 975, 555, 27, "", nullptr, "#FF0000", {"Arial", 24, 700}, nullptr, true},
     {"Label10", K::CanvasLabel, true, 1575, 135, 7365, 1380, 23, DesignNotes, nullptr, "#FFFF00",
      {"標楷體", 14.25, 400}, DesignNotesToolTip},
 

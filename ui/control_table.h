@@ -34,7 +34,8 @@ struct ControlSpec {
   const char* background;        // #RRGGBB, or nullptr for the system's colour
   const char* foreground;        // #RRGGBB, or nullptr for the system's colour
   FontSpec font;
-  const char* toolTip;  // or nullptr
+  const char* toolTip;   // or nullptr
+  bool centred = false;  // a label's text centred in its box
 };
 
 // 1440 twips per inch: 15 twips per logical pixel at 96 dots per inch.

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "display/platform.h"
@@ -68,7 +69,7 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* window, QWidget* canvas) 
       auto* label = new CanvasLabel(parent);
       label->setText(spec.text == DesignNotes ? NotesAsShown(spec.text) : text);
       label->setWordWrap(spec.text == DesignNotes);
-      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      label->setAlignment(spec.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
       SetColours(label, spec, QPalette::Window, QPalette::WindowText);
       widget = label;
       break;
@@ -84,6 +85,7 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* window, QWidget* canvas) 
     case ControlKind::LockedField: {
       auto* field = new QLineEdit(text, parent);
       field->setAlignment(Qt::AlignCenter);
+      field->setMaxLength(std::numeric_limits<int>::max());  // no length limit
       field->setReadOnly(spec.kind == ControlKind::LockedField);
       SetColours(field, spec, QPalette::Base, QPalette::Text);
       widget = field;

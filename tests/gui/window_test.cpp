@@ -3,6 +3,7 @@
 
 #include <QFontInfo>
 #include <QTest>
+#include <limits>
 
 #include "tests/gui/window_fixture.h"
 #include "ui/control_table.h"
@@ -26,6 +27,7 @@ TEST_F(WindowTest, EveryControlStandsWhereTheTableSaysWithItsLooks) {
       EXPECT_EQ(field->text(), QString::fromUtf8(spec.text));
       EXPECT_EQ(field->alignment(), Qt::AlignCenter);
       EXPECT_EQ(field->isReadOnly(), spec.kind == ControlKind::LockedField);
+      EXPECT_EQ(field->maxLength(), std::numeric_limits<int>::max());
       EXPECT_EQ(field->palette().color(QPalette::Base), QColor(spec.background));
       if (spec.foreground) {
         EXPECT_EQ(field->palette().color(QPalette::Text), QColor(spec.foreground));
@@ -40,6 +42,7 @@ TEST_F(WindowTest, EveryControlStandsWhereTheTableSaysWithItsLooks) {
     }
     if (spec.kind == ControlKind::CanvasLabel) {
       EXPECT_FALSE(widget->autoFillBackground());
+      EXPECT_EQ(qobject_cast<QLabel*>(widget)->alignment() & Qt::AlignHCenter, spec.centred ? Qt::AlignHCenter : 0);
       EXPECT_EQ(widget->palette().color(QPalette::WindowText), QColor(spec.foreground));
     }
     if (spec.font.family) {
