@@ -1,7 +1,6 @@
 // Frame pacing, the speed bar, Pause and its countdown, on the test clock.
 #include <gtest/gtest.h>
 
-#include <QSignalBlocker>
 #include <QTest>
 
 #include "tests/gui/window_fixture.h"
@@ -13,7 +12,7 @@ class PacingTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    timerQuiet.emplace(form->Timer1);
+    QuietTimer();
   }
 
   // Records the countdown as the passes of the waits see it, with the time.
@@ -29,7 +28,6 @@ class PacingTest : public WindowTest {
 
   void ClickPause() { QTest::mouseClick(form->Command2, Qt::LeftButton); }
 
-  std::optional<QSignalBlocker> timerQuiet;
   QStringList countdown;
   std::vector<double> countdownTimes;
 };

@@ -2,7 +2,6 @@
 // the file it writes into the working folder, and what a failure leaves.
 #include <gtest/gtest.h>
 
-#include <QSignalBlocker>
 #include <QTest>
 #include <optional>
 #include <set>
@@ -25,13 +24,11 @@ class SaveTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    // Timer ticks follow the real clock; these tests follow the test clock alone.
-    timerQuiet.emplace(form->Timer1);
+    QuietTimer();
     SetSpeedBar(10);  // 10 ms frames
     inFolder.emplace(folder.Path());
   }
 
-  void ClickStart() { QTest::mouseClick(form->Command1, Qt::LeftButton); }
   void ClickSave() { QTest::mouseClick(form->Command3, Qt::LeftButton); }
 
   // The messages shown since the test began, as (text, title) with no icon.
@@ -48,7 +45,6 @@ class SaveTest : public WindowTest {
 
   TempFolder folder;
   std::optional<WorkingFolder> inFolder;
-  std::optional<QSignalBlocker> timerQuiet;
 };
 
 TEST_F(SaveTest, RefusedBeforeAnyStart) {

@@ -2,7 +2,6 @@
 // the read-outs, early ends, Pause and nesting, on the test clock.
 #include <gtest/gtest.h>
 
-#include <QSignalBlocker>
 #include <QTest>
 
 #include "kinematics/linkage_model.h"
@@ -15,13 +14,10 @@ class StartRunTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    // Timer ticks follow the real clock; these tests follow the test clock alone.
-    timerQuiet.emplace(form->Timer1);
+    QuietTimer();
     SetSpeedBar(10);  // 10 ms frames
     platform.onPass = [this] { RecordCaption(); };
   }
-
-  void ClickStart() { QTest::mouseClick(form->Command1, Qt::LeftButton); }
 
   // The angle captions in the order the frames showed them.
   void RecordCaption() {
@@ -72,7 +68,6 @@ class StartRunTest : public WindowTest {
     return ColourAt(std::floor(xs.ValueAt(slot) + 0.5) + radius, ys.ValueAt(slot));
   }
 
-  std::optional<QSignalBlocker> timerQuiet;
   QStringList captions;
   std::vector<double> captionTimes;
 };

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalBlocker>
 #include <QTest>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "display/palette.h"
@@ -36,6 +38,12 @@ class WindowTest : public ::testing::Test {
     QTest::mouseClick(form->Picture1, button, {}, inner + QPoint(column, row));
   }
 
+  // Timer ticks follow the real clock; tests of runs and waits follow the
+  // test clock alone.
+  void QuietTimer() { timerQuiet.emplace(form->Timer1); }
+
+  void ClickStart() { QTest::mouseClick(form->Command1, Qt::LeftButton); }
+
   // Sets the speed bar without counting it as an edit of the coming run.
   void SetSpeedBar(int value) {
     form->VScroll1->setValue(value);
@@ -44,6 +52,7 @@ class WindowTest : public ::testing::Test {
 
   FakePlatform platform;
   std::unique_ptr<Form1> form;
+  std::optional<QSignalBlocker> timerQuiet;
 };
 
 inline QRgb Palette(int number) { return PaletteColor(number) | 0xFF000000u; }
