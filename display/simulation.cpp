@@ -33,8 +33,14 @@ Simulation::Simulation(WindowState& state, const SimulationControls& controls, P
 
 bool Simulation::Ending() const { return platform_.Ending(); }
 
-double Simulation::FieldNumber(int textNumber) const {
-  return ReadNumber(controls_.Text[static_cast<std::size_t>(textNumber)]->text().toStdString());
+std::string Simulation::FieldText(int textNumber) const {
+  return controls_.Text[static_cast<std::size_t>(textNumber)]->text().toStdString();
+}
+
+double Simulation::FieldNumber(int textNumber) const { return ReadNumber(FieldText(textNumber)); }
+
+LinkageParams Simulation::ReadInputs() const {
+  return ReadParams([this](int n) { return FieldText(n); });
 }
 
 // ---- Start -------------------------------------------------------------
@@ -50,8 +56,7 @@ void Simulation::Start() {
   if (!controls_.Timer1->isActive()) controls_.Timer1->start(TimerPeriodMs);
 
   LinkageModel& model = state_.Model;
-  model.Params =
-      ReadParams([this](int n) { return controls_.Text[static_cast<std::size_t>(n)]->text().toStdString(); });
+  model.Params = ReadInputs();
   const LinkageParams& p = model.Params;
   if (const auto failure = CheckDesign(p.LinkA, p.LinkB, p.LinkC, p.LinkD)) {
     platform_.ShowMessage(controls_.Window, Text(*failure), QStringLiteral("警告"), MessageIcon::Stop);

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <array>
+#include <string>
 
 #include "display/window_state.h"
 
@@ -49,6 +50,9 @@ class Simulation {
   // A mouse button went down on the canvas.
   void MouseDown(int button, float x, float y);
 
+  // The linkage inputs as the fields Text1 to Text8 hold them now.
+  LinkageParams ReadInputs() const;
+
  private:
   // Waits `seconds` on the clock while the handlers of pending events run.
   void Delay(double seconds);
@@ -62,6 +66,7 @@ class Simulation {
   void DrawFinalPose(int slot);
   void DrawReferenceLines();
   void SetAngleCaption();
+  std::string FieldText(int textNumber) const;
   double FieldNumber(int textNumber) const;
   bool Ending() const;
 

@@ -254,10 +254,7 @@ void Form1::Form1_Load() {
   Picture1->SetUp();
   Label18->hide();
   Label13->hide();
-  state_.Model.Params = ReadParams([this](int n) {
-    const std::array fields{Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8};
-    return fields[static_cast<std::size_t>(n - 1)]->text().toStdString();
-  });
+  state_.Model.Params = simulation_->ReadInputs();
   state_.Model.BaseX = BaseCoordinate::Whole(300);
   state_.Model.BaseY = BaseCoordinate::Whole(200);
   state_.ScriptFileName.clear();

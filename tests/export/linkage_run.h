@@ -30,7 +30,7 @@ inline LinkageModel CompletedRun(double step = 5) {
   p.Alpha = static_cast<float>(30 / DegPerRad);
   p.StepT = step;
   model.PlaceRockerPivot();
-  for (double theta = 0; step >= 0 ? theta <= 360 : theta >= 360; theta += step) model.SolvePose(theta);
+  for (double theta = 0; SweepGoesOn(theta, step); theta += step) model.SolvePose(theta);
   return model;
 }
 

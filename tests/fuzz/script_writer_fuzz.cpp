@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     model.PlaceRockerPivot();
     // The sweep of a Start run, bounded like the script's own loops.
     int frames = 0;
-    for (double theta = 0; (step >= 0 ? theta <= 360 : theta >= 360) && frames <= fourbar::MaxLoopAngles;
+    for (double theta = 0; fourbar::SweepGoesOn(theta, step) && frames <= fourbar::MaxLoopAngles;
          theta += step, ++frames) {
       model.SolvePose(theta);
     }
