@@ -1,19 +1,14 @@
 // Timing of the position solver: one pose, and a whole Start sweep.
 #include <benchmark/benchmark.h>
 
-#include <map>
-#include <string>
-
 #include "kinematics/linkage_model.h"
 
 namespace fourbar {
 namespace {
 
 LinkageModel DefaultModel() {
-  const std::map<int, std::string> texts = {{1, "150"}, {2, "105"}, {3, "225"}, {4, "195"},
-                                            {5, "60"},  {6, "15"},  {7, "30"},  {8, "5"}};
   LinkageModel model;
-  model.Params = ReadParams([&texts](int textNumber) { return texts.at(textNumber); });
+  model.Params = ReadParams(InputTexts{});
   model.PlaceRockerPivot();
   return model;
 }

@@ -42,6 +42,9 @@ struct LinkageModel {
   std::optional<double> PivotY;
   SampleTables Tables;
 
+  // O4 as a point; empty until the first run places it.
+  SlotPoint RockerPivot() const { return {PivotX, PivotY}; }
+
   // O4 = O2 + D at the angle delta. Once per run, before the sweep.
   void PlaceRockerPivot();
 

@@ -19,6 +19,35 @@ LinkageParams ReadParams(const FieldTextSource& fieldText) {
   return params;
 }
 
+const std::string& InputTexts::Field(int textNumber) const {
+  switch (textNumber) {
+    case 1:
+      return D;
+    case 2:
+      return A;
+    case 3:
+      return B;
+    case 4:
+      return C;
+    case 5:
+      return E;
+    case 6:
+      return Delta;
+    case 7:
+      return Alpha;
+    default:
+      return StepT;
+  }
+}
+
+std::string& InputTexts::Field(int textNumber) {
+  return const_cast<std::string&>(static_cast<const InputTexts&>(*this).Field(textNumber));
+}
+
+LinkageParams ReadParams(const InputTexts& texts) {
+  return ReadParams([&texts](int textNumber) { return texts.Field(textNumber); });
+}
+
 std::optional<std::string> CheckDesign(double linkA, double linkB, double linkC, double linkD) {
   if ((linkA + linkB) + linkC < linkD) return "連桿長度設計錯誤(A +B+ C) < D ";
   if ((linkA + linkD) + linkC < linkB) return "連桿長度設計錯誤(A +D+ C) < B ";

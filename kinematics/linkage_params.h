@@ -27,9 +27,30 @@ struct LinkageParams {
 // Gives the text of the window's field TextN for N = 1..8.
 using FieldTextSource = std::function<std::string(int textNumber)>;
 
-// Reads Text1..Text8 by ReadNumber, in the order D, A, B, C, E, T, delta,
-// alpha. Angles are converted to radians; alpha is then rounded to a float.
+// Reads Text1..Text8 by ReadNumber. The fields are asked in the order D, A,
+// B, C, E, T (Text8), delta (Text6), alpha (Text7). Angles are converted to
+// radians; alpha is then rounded to a float.
 LinkageParams ReadParams(const FieldTextSource& fieldText);
+
+// The texts of the input fields Text1..Text8, in the fields' order; each
+// holds the window's default text until set.
+struct InputTexts {
+  std::string D = "150";     // Text1
+  std::string A = "105";     // Text2
+  std::string B = "225";     // Text3
+  std::string C = "195";     // Text4
+  std::string E = "60";      // Text5
+  std::string Delta = "15";  // Text6, degrees
+  std::string Alpha = "30";  // Text7, degrees
+  std::string StepT = "5";   // Text8, degrees
+
+  // The text of field TextN, N = 1..8 (any other N names Text8).
+  const std::string& Field(int textNumber) const;
+  std::string& Field(int textNumber);
+};
+
+// ReadParams over a set of texts.
+LinkageParams ReadParams(const InputTexts& texts);
 
 // The four length inequalities, in order. Returns the message of the first
 // that fails, or nothing when the design passes. Equality passes.

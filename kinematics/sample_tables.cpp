@@ -1,7 +1,9 @@
-// The slot of a crank angle.
+// The slot of a crank angle, and the set angle of a text.
 #include "kinematics/sample_tables.h"
 
 #include <cmath>
+
+#include "kinematics/number_reading.h"
 
 namespace fourbar {
 
@@ -15,5 +17,7 @@ std::optional<int> SlotOf(double thetaDegrees) {
   if (fraction < 0.5) return below;
   return below % 2 == 0 ? below : below + 1;
 }
+
+double SetAngleOf(std::string_view setAngleText) { return std::floor(ReadNumber(setAngleText)); }
 
 }  // namespace fourbar

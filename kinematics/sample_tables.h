@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
 namespace fourbar {
 
@@ -13,6 +14,10 @@ inline constexpr int TableSlots = 421;
 // to the even neighbour, whatever the floating-point rounding mode. Nothing
 // when the angle has no slot (below -0.5, above 420.5, or not a number).
 std::optional<int> SlotOf(double thetaDegrees);
+
+// The set angle that a field's text names: the whole degree at or below the
+// number it reads as.
+double SetAngleOf(std::string_view setAngleText);
 
 // Whether a sweep of crank angles goes on at theta: up to 360 for a step of
 // zero or more, and down to 360 for a negative step (so it never starts).
@@ -35,12 +40,25 @@ class SlotTable {
   std::array<std::optional<double>, TableSlots> slots_{};
 };
 
+// A point of the tables at one slot; either coordinate may be empty.
+struct SlotPoint {
+  std::optional<double> X, Y;
+
+  // Where a number is needed, an empty coordinate reads as 0.
+  double XValue() const { return X.value_or(0.0); }
+  double YValue() const { return Y.value_or(0.0); }
+};
+
 struct SampleTables {
   SlotTable CrankX, CrankY;  // P1, the crank pin
   SlotTable JointX, JointY;  // P2, the coupler-rocker joint
   SlotTable TraceX, TraceY;  // P3, the end of E: the coupler curve
   SlotTable RockerAngle;     // direction of O4->P2, radians
   SlotTable CouplerAngle;    // direction of P1->P2, radians, in (-pi/2, 3pi/2]
+
+  SlotPoint CrankPin(int slot) const { return {CrankX[slot], CrankY[slot]}; }  // P1
+  SlotPoint Joint(int slot) const { return {JointX[slot], JointY[slot]}; }     // P2
+  SlotPoint TracePoint(int slot) const { return {TraceX[slot], TraceY[slot]}; }  // P3
 };
 
 }  // namespace fourbar

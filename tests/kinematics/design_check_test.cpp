@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,9 +72,7 @@ TEST(ReadParamsTest, ReadsTheFieldsInOrder) {
 }
 
 TEST(ReadParamsTest, DefaultTexts) {
-  const std::map<int, std::string> texts = {{1, "150"}, {2, "105"}, {3, "225"}, {4, "195"},
-                                            {5, "60"},  {6, "15"},  {7, "30"},  {8, "5"}};
-  const LinkageParams params = ReadParams([&texts](int textNumber) { return texts.at(textNumber); });
+  const LinkageParams params = ReadParams(InputTexts{});
   EXPECT_EQ(DegPerRad, 57.295780490442965);
   EXPECT_EQ(params.Delta, 15 / 57.295780490442965);
   EXPECT_EQ(static_cast<double>(params.Alpha), 0.5235987901687622);

@@ -4,7 +4,6 @@
 #include <cfenv>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -23,10 +22,9 @@ struct Inputs {
 // A model read from the given field texts, with the base at (300, 200) and
 // O4 placed, as a Start leaves it before its sweep.
 LinkageModel MakeModel(const Inputs& in = {}) {
-  const std::map<int, std::string> texts = {{1, in.d}, {2, in.a},     {3, in.b},     {4, in.c},
-                                            {5, in.e}, {6, in.delta}, {7, in.alpha}, {8, "5"}};
   LinkageModel model;
-  model.Params = ReadParams([&texts](int textNumber) { return texts.at(textNumber); });
+  model.Params = ReadParams(
+      InputTexts{.D = in.d, .A = in.a, .B = in.b, .C = in.c, .E = in.e, .Delta = in.delta, .Alpha = in.alpha});
   model.PlaceRockerPivot();
   return model;
 }
