@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "display/palette.h"
+#include "kinematics/single_precision.h"
 
 namespace fourbar {
 
@@ -45,6 +46,9 @@ bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double xMin, do
 
 long long RoundToPixel(double v) { return static_cast<long long>(std::floor(v + 0.5)); }
 
+// A coordinate as the canvas holds it: the nearest 32-bit float, widened back.
+double Held(double v) { return static_cast<double>(ToSingle(v)); }
+
 }  // namespace
 
 Canvas::Canvas(QWidget* parent) : QFrame(parent) {
@@ -63,10 +67,12 @@ void Canvas::SetUp() {
 }
 
 QPoint Canvas::PixelOf(double x, double y) const {
-  return QPoint(static_cast<int>(RoundToPixel(x)), static_cast<int>(RoundToPixel(canvasHeight_ - y)));
+  const QPointF at = ImagePosition(x, y);
+  return QPoint(static_cast<int>(RoundToPixel(at.x())), static_cast<int>(RoundToPixel(at.y())));
 }
 
-QPointF Canvas::PointOf(QPointF pixel) const { return QPointF(pixel.x(), canvasHeight_ - pixel.y()); }
+// The mapping is its own inverse: y = CanvasHeight - row.
+QPointF Canvas::PointOf(QPointF pixel) const { return ImagePosition(pixel.x(), pixel.y()); }
 
 void Canvas::ClearCanvas() {
   drawing_.fill(PaletteColor(0));
@@ -74,23 +80,23 @@ void Canvas::ClearCanvas() {
   RefreshInner();
 }
 
-void Canvas::DrawLine(float x1, float y1, float x2, float y2, int colour) {
-  RasterLine(x1, y1, x2, y2, PaletteColor(colour));
-  current_ = QPointF(x2, y2);
+void Canvas::DrawLine(double x1, double y1, double x2, double y2, int colour) {
+  const QPointF from(Held(x1), Held(y1));
+  const QPointF to(Held(x2), Held(y2));
+  RasterLine(ImagePosition(from.x(), from.y()), ImagePosition(to.x(), to.y()), PaletteColor(colour));
+  current_ = to;
   RefreshInner();
 }
 
-void Canvas::DrawLineTo(float x2, float y2, int colour) {
-  DrawLine(static_cast<float>(current_.x()), static_cast<float>(current_.y()), x2, y2, colour);
-}
+void Canvas::DrawLineTo(double x2, double y2, int colour) { DrawLine(current_.x(), current_.y(), x2, y2, colour); }
 
-void Canvas::DrawCircle(float x, float y, float radius, int colour) {
-  current_ = QPointF(x, y);
-  const double r = std::fabs(static_cast<double>(radius));
-  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(r)) return;
+void Canvas::DrawCircle(double x, double y, double radius, int colour) {
+  current_ = QPointF(Held(x), Held(y));
+  const double r = std::fabs(Held(radius));
+  if (!std::isfinite(current_.x()) || !std::isfinite(current_.y()) || !std::isfinite(r)) return;
   const double w = drawing_.width();
   const double h = drawing_.height();
-  const QPointF centre(x, canvasHeight_ - y);
+  const QPointF centre = ImagePosition(current_.x(), current_.y());
   if (centre.x() < -r - 1 || centre.x() > w + r || centre.y() < -r - 1 || centre.y() > h + r) return;
 
   // Midpoint circle around the nearest pixel, all eight octants at once.
@@ -120,11 +126,11 @@ void Canvas::SetPixel(long long column, long long row, QRgb colour) {
   reinterpret_cast<QRgb*>(drawing_.scanLine(static_cast<int>(row)))[column] = colour;
 }
 
-void Canvas::RasterLine(double x1, double y1, double x2, double y2, QRgb colour) {
-  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
-  // Work in pixel coordinates (rows grow downward), clipped to a margin
-  // around the image so that far-away points cost nothing.
-  double c1 = x1, r1 = canvasHeight_ - y1, c2 = x2, r2 = canvasHeight_ - y2;
+// `from` and `to` are image positions (rows grow downward).
+void Canvas::RasterLine(QPointF from, QPointF to, QRgb colour) {
+  double c1 = from.x(), r1 = from.y(), c2 = to.x(), r2 = to.y();
+  if (!std::isfinite(c1) || !std::isfinite(r1) || !std::isfinite(c2) || !std::isfinite(r2)) return;
+  // Clipped to a margin around the image so that far-away points cost nothing.
   if (!ClipSegment(c1, r1, c2, r2, -2.0, -2.0, drawing_.width() + 1.0, drawing_.height() + 1.0)) return;
 
   // Bresenham between the nearest pixels of the two ends, both ends set.

@@ -25,20 +25,22 @@ class Canvas : public QFrame {
   float CanvasWidth() const { return canvasWidth_; }
   float CanvasHeight() const { return canvasHeight_; }
 
-  // The drawing operations. Coordinates are canvas units; colours palette
-  // numbers. What reaches beyond the inner area is clipped.
+  // The drawing operations. Coordinates are canvas units, rounded to 32-bit
+  // floats as the canvas holds them; colours are palette numbers. What
+  // reaches beyond the inner area is clipped.
   void ClearCanvas();
-  void DrawLine(float x1, float y1, float x2, float y2, int colour);
-  void DrawLineTo(float x2, float y2, int colour);
-  void DrawCircle(float x, float y, float radius, int colour);
+  void DrawLine(double x1, double y1, double x2, double y2, int colour);
+  void DrawLineTo(double x2, double y2, int colour);
+  void DrawCircle(double x, double y, double radius, int colour);
   QPointF CurrentPosition() const { return current_; }
 
   // The kept drawing, one image pixel per canvas pixel.
   const QImage& Drawing() const { return drawing_; }
 
-  // The one mapping between canvas units and the pixels of the drawing:
-  // pixel (column c, row r) is the point (c, CanvasHeight - r).
+  // The pixel of the drawing that holds a point: the nearest one by the
+  // mapping below.
   QPoint PixelOf(double x, double y) const;
+  // The point of a pixel position of the drawing (a mouse press).
   QPointF PointOf(QPointF pixel) const;
 
  signals:
@@ -52,8 +54,12 @@ class Canvas : public QFrame {
   void focusInEvent(QFocusEvent* event) override;
 
  private:
+  // The one mapping from canvas units to image positions: the point (x, y)
+  // lies at column x, row CanvasHeight - y, exactly (no rounding yet).
+  QPointF ImagePosition(double x, double y) const { return {x, canvasHeight_ - y}; }
+
   void SetPixel(long long column, long long row, QRgb colour);
-  void RasterLine(double x1, double y1, double x2, double y2, QRgb colour);
+  void RasterLine(QPointF from, QPointF to, QRgb colour);
   void RefreshInner();
 
   QImage drawing_;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "kinematics/linkage_model.h"
 
@@ -16,7 +15,6 @@ struct WindowState {
   int InputsChanged = 0;       // 1 once an input or the speed bar changed during a run
   double Theta = 0;            // crank angle in degrees: the running angle, then the set angle
   std::int16_t PauseFlag = 0;  // 1 while a pause counts down
-  std::string ScriptFileName;  // the name typed into the Save prompt, empty outside a Save
 };
 
 }  // namespace fourbar

@@ -14,39 +14,43 @@ constexpr const char* NoticeTitle = "注意!";
 
 }  // namespace
 
-void SaveCommand(const SaveState& state, SaveDialogs& dialogs) {
-  if (state.RunActive) return;
-  if (state.BaseMoved) {
+SaveOutcome SaveCommand(const SaveRequest& request, const LinkageModel& model, SaveDialogs& dialogs) {
+  SaveOutcome outcome;
+  if (request.RunActive) return outcome;
+  if (request.BaseMoved) {
     dialogs.ShowMessage("固定桿D的基點座標已重設,請按開始鈕重畫一遍,再存檔!!", NoticeTitle);
-    return;
+    return outcome;
   }
 
-  state.ScriptFileName = dialogs.PromptFileName("請輸入AutoCad Script的檔案名稱:", "儲存Acad Script檔案", "Mevoka.scr");
+  const std::string fileName =
+      dialogs.PromptFileName("請輸入AutoCad Script的檔案名稱:", "儲存Acad Script檔案", "Mevoka.scr");
   // Taken before the cancel test: a cancelled Save still takes the step.
-  state.Model.Params.StepT = ReadNumber(state.StepText);
-  if (state.ScriptFileName.empty()) return;
+  outcome.StepT = ReadNumber(request.StepText);
+  if (fileName.empty()) return outcome;
 
-  if (const auto refusal = CheckScript(state.Model, state.SetAngleText)) {
+  const ScriptSource source{.Model = model,
+                            .Step = *outcome.StepT,
+                            .SetAngle = SetAngleOf(request.SetAngleText),
+                            .CanvasWidth = request.CanvasWidth,
+                            .CanvasHeight = request.CanvasHeight};
+  if (const auto refusal = CheckScript(source)) {
     dialogs.ShowMessage(*refusal, NoticeTitle);
-    state.ScriptFileName.clear();
-    return;
+    return outcome;
   }
 
   // The whole script is made first, so the file is open only while its bytes
-  // are written, and a failure leaves Theta as it was.
+  // are written.
   std::ostringstream script(std::ios::out | std::ios::binary);
-  double theta = state.Theta;
-  WriteScript(script, state.Model, state.CanvasWidth, state.CanvasHeight, state.SetAngleText, theta);
-  if (const auto failure = WriteScriptFile(state.ScriptFileName, script.view())) {
+  WriteScript(script, source);
+  if (const auto failure = WriteScriptFile(fileName, script.view())) {
     dialogs.ShowMessage(*failure, NoticeTitle);
-    state.ScriptFileName.clear();
-    return;
+    return outcome;
   }
 
-  state.Theta = theta;
-  state.RunActive = false;
-  state.ScriptFileName.clear();
+  // The script's loops leave the angle at the set angle.
+  outcome.Theta = source.SetAngle;
   dialogs.ShowMessage("AutoCad的Script檔案已儲存好了!!", "存檔");
+  return outcome;
 }
 
 }  // namespace fourbar

@@ -2,6 +2,7 @@
 // run into it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "kinematics/linkage_model.h"
@@ -19,25 +20,27 @@ class SaveDialogs {
   virtual void ShowMessage(const std::string& text, const std::string& title) = 0;
 };
 
-// The window state that Save reads and writes.
-struct SaveState {
-  bool& RunActive;
-  bool BaseMoved;
-  std::string& ScriptFileName;
-  double& Theta;
-  LinkageModel& Model;  // Save rewrites Params.StepT alone
-  float CanvasWidth;
-  float CanvasHeight;
-  // The texts of the step field Text8 and the set-angle field Text11. The
-  // prompt is modal, so they cannot change while Save runs.
-  std::string StepText;
-  std::string SetAngleText;
+// What Save reads of the window. The prompt is modal, so none of it can
+// change while Save runs.
+struct SaveRequest {
+  bool RunActive = false;
+  bool BaseMoved = false;
+  float CanvasWidth = 0;
+  float CanvasHeight = 0;
+  std::string StepText;      // the step field Text8
+  std::string SetAngleText;  // the set-angle field Text11
 };
 
-// The Click of Save. Silent during a run; refuses after a base move or before
-// any Start ended; otherwise prompts for a name, re-reads the step (also on
-// cancel) and, unless the script cannot be written as it stands, writes it
-// and confirms. Theta changes only when a file is written.
-void SaveCommand(const SaveState& state, SaveDialogs& dialogs);
+// What Save changed, for the window to apply.
+struct SaveOutcome {
+  std::optional<double> StepT;  // the step re-read from its field, once the prompt was shown
+  std::optional<double> Theta;  // the set angle, once a file was written
+};
+
+// The Click of Save on the model of the last run. Silent during a run;
+// refuses after a base move or before any Start ended; otherwise prompts for
+// a name, re-reads the step (also on cancel) and, unless the script cannot
+// be written as it stands, writes it and confirms.
+SaveOutcome SaveCommand(const SaveRequest& request, const LinkageModel& model, SaveDialogs& dialogs);
 
 }  // namespace fourbar

@@ -6,7 +6,6 @@
 #include <ostream>
 #include <string_view>
 
-#include "kinematics/number_reading.h"
 #include "kinematics/number_text.h"
 
 namespace fourbar {
@@ -20,9 +19,6 @@ constexpr int Magenta = 6;
 constexpr int White = 7;
 
 constexpr int CircleRadius = 5;
-
-// The set angle: the whole degree at or below the field's value.
-double SetAngle(const std::string& setAngleText) { return std::floor(ReadNumber(setAngleText)); }
 
 // How a number is written: doubles with 15 significant digits, 32-bit floats
 // with 7, whole numbers as digits.
@@ -38,13 +34,15 @@ struct ScriptPoint {
   ScriptNumber x, y;
 };
 
-ScriptNumber At(const SlotTable& table, std::optional<int> slot) {
-  if (!slot) return {};
-  return {table[*slot]};
-}
+ScriptPoint PointOf(const SlotPoint& p) { return {{p.X}, {p.Y}}; }
 
-ScriptPoint TablePoint(const SlotTable& xs, const SlotTable& ys, std::optional<int> slot) {
-  return {At(xs, slot), At(ys, slot)};
+// One of the three points of the tables: CrankPin, Joint or TracePoint.
+using PointAccessor = SlotPoint (SampleTables::*)(int) const;
+
+// A point of the tables at the slot of an angle; empty when it has none.
+ScriptPoint TablePoint(const SampleTables& t, PointAccessor point, std::optional<int> slot) {
+  if (!slot) return {};
+  return PointOf((t.*point)(*slot));
 }
 
 // O2: whole numbers from start-up, 32-bit floats once a click moved it.
@@ -54,7 +52,7 @@ ScriptNumber BaseNumber(const BaseCoordinate& c) {
 
 ScriptPoint BasePoint(const LinkageModel& model) { return {BaseNumber(model.BaseX), BaseNumber(model.BaseY)}; }
 
-ScriptPoint PivotPoint(const LinkageModel& model) { return {{model.PivotX}, {model.PivotY}}; }
+ScriptPoint PivotPoint(const LinkageModel& model) { return PointOf(model.RockerPivot()); }
 
 bool Holds(const ScriptNumber& n) { return n.value && std::isfinite(*n.value); }
 bool Holds(const ScriptPoint& p) { return Holds(p.x) && Holds(p.y); }
@@ -64,9 +62,9 @@ bool Holds(const ScriptPoint& p) { return Holds(p.x) && Holds(p.y); }
 // The loop angles run from the step on, adding the step each time, by the
 // rule of the Start run's sweep.
 template <class Visit>
-void ForEachPathSlot(double step, double& theta, Visit visit) {
+void ForEachPathSlot(double step, Visit visit) {
   visit(0);
-  for (theta = step; SweepGoesOn(theta, step); theta += step) visit(*SlotOf(theta));
+  for (double theta = step; SweepGoesOn(theta, step); theta += step) visit(*SlotOf(theta));
 }
 
 class ScriptLines {
@@ -94,11 +92,11 @@ class ScriptLines {
   std::ostream& out_;
 };
 
-void WritePath(ScriptLines& lines, int colour, const SlotTable& xs, const SlotTable& ys, double step, double& theta) {
+void WritePath(ScriptLines& lines, int colour, const SampleTables& t, PointAccessor point, double step) {
   lines.Word("COLOR");
   lines.Whole(colour);
   lines.Word("PLINE");
-  ForEachPathSlot(step, theta, [&](int slot) { lines.Point(TablePoint(xs, ys, slot)); });
+  ForEachPathSlot(step, [&](int slot) { lines.Point(TablePoint(t, point, slot)); });
   lines.Word("");  // Enter ends the polyline
 }
 
@@ -121,8 +119,8 @@ void WriteCircle(ScriptLines& lines, int colour, const ScriptPoint& centre) {
 
 }  // namespace
 
-std::optional<std::string> CheckScript(const LinkageModel& model, const std::string& setAngleText) {
-  const double step = model.Params.StepT;
+std::optional<std::string> CheckScript(const ScriptSource& source) {
+  const double step = source.Step;
   if (step == 0) return "計算間隔角度T不可為0,請重新輸入!!";
 
   // Counted by the writer's own accumulation, which is what decides the
@@ -132,43 +130,43 @@ std::optional<std::string> CheckScript(const LinkageModel& model, const std::str
   for (; SweepGoesOn(theta, step) && loopAngles <= MaxLoopAngles; theta += step) ++loopAngles;
   if (loopAngles > MaxLoopAngles) return "計算間隔角度T太小,最小為0.01度,請重新輸入!!";
 
-  const double setAngle = SetAngle(setAngleText);
+  const double setAngle = source.SetAngle;
   if (!(setAngle >= 0 && setAngle < TableSlots)) return SetAngleRangeMessage;
 
+  const LinkageModel& model = source.Model;
   const SampleTables& t = model.Tables;
   const auto computedAt = [&t](std::optional<int> slot) {
-    return Holds(TablePoint(t.CrankX, t.CrankY, slot)) && Holds(TablePoint(t.JointX, t.JointY, slot)) &&
-           Holds(TablePoint(t.TraceX, t.TraceY, slot));
+    return Holds(TablePoint(t, &SampleTables::CrankPin, slot)) && Holds(TablePoint(t, &SampleTables::Joint, slot)) &&
+           Holds(TablePoint(t, &SampleTables::TracePoint, slot));
   };
   bool complete = computedAt(SlotOf(setAngle)) && Holds(BasePoint(model)) && Holds(PivotPoint(model));
-  ForEachPathSlot(step, theta, [&](int slot) { complete = complete && computedAt(slot); });
+  ForEachPathSlot(step, [&](int slot) { complete = complete && computedAt(slot); });
   if (!complete) return "尚有未計算的座標點,請按開始鈕重畫一遍,再存檔!!";
   return std::nullopt;
 }
 
-void WriteScript(std::ostream& out, const LinkageModel& model, float canvasWidth, float canvasHeight,
-                 const std::string& setAngleText, double& theta) {
+void WriteScript(std::ostream& out, const ScriptSource& source) {
   ScriptLines lines(out);
+  const LinkageModel& model = source.Model;
   const SampleTables& t = model.Tables;
-  const double step = model.Params.StepT;
+  const double step = source.Step;
 
   lines.Word("OSNAP");
   lines.Word("OFF");  // running object snaps off
   lines.Word("LIMITS");
   lines.Point({{0, NumberKind::Whole}, {0, NumberKind::Whole}});                         // lower-left corner
-  lines.Point({{canvasWidth, NumberKind::Single}, {canvasHeight, NumberKind::Single}});  // upper-right corner
+  lines.Point({{source.CanvasWidth, NumberKind::Single}, {source.CanvasHeight, NumberKind::Single}});  // upper-right corner
   lines.Word("ZOOM");
   lines.Word("A");  // zoom to all
 
-  WritePath(lines, Green, t.CrankX, t.CrankY, step, theta);
-  WritePath(lines, Cyan, t.JointX, t.JointY, step, theta);
-  WritePath(lines, Yellow, t.TraceX, t.TraceY, step, theta);
+  WritePath(lines, Green, t, &SampleTables::CrankPin, step);
+  WritePath(lines, Cyan, t, &SampleTables::Joint, step);
+  WritePath(lines, Yellow, t, &SampleTables::TracePoint, step);
 
-  theta = SetAngle(setAngleText);
-  const std::optional<int> pose = SlotOf(theta);
-  const ScriptPoint p1 = TablePoint(t.CrankX, t.CrankY, pose);
-  const ScriptPoint p2 = TablePoint(t.JointX, t.JointY, pose);
-  const ScriptPoint p3 = TablePoint(t.TraceX, t.TraceY, pose);
+  const std::optional<int> pose = SlotOf(source.SetAngle);
+  const ScriptPoint p1 = TablePoint(t, &SampleTables::CrankPin, pose);
+  const ScriptPoint p2 = TablePoint(t, &SampleTables::Joint, pose);
+  const ScriptPoint p3 = TablePoint(t, &SampleTables::TracePoint, pose);
   const ScriptPoint o2 = BasePoint(model);
   const ScriptPoint o4 = PivotPoint(model);
 

@@ -16,18 +16,24 @@ namespace fourbar {
 // move the angle at all) is refused rather than written.
 inline constexpr int MaxLoopAngles = 36000;
 
-// Whether the script of `model` with the set angle `setAngleText` can be
-// written: nothing when it can, else the message that tells the user why not.
-// In this order: a step of zero, a step too small, a set angle without a
-// slot, and a point that is empty or not finite.
-std::optional<std::string> CheckScript(const LinkageModel& model, const std::string& setAngleText);
+// What a script is written from. The writer reads the tables and both
+// pivots of the model, not its inputs.
+struct ScriptSource {
+  const LinkageModel& Model;
+  double Step = 0;      // the step of the path loops, degrees
+  double SetAngle = 0;  // the angle of the pose, whole degrees (SetAngleOf)
+  float CanvasWidth = 0;
+  float CanvasHeight = 0;
+};
+
+// Whether the script can be written: nothing when it can, else the message
+// that tells the user why not. In this order: a step of zero, a step too
+// small, a set angle without a slot, and a point that is empty or not finite.
+std::optional<std::string> CheckScript(const ScriptSource& source);
 
 // Writes the whole script to `out`, which should be a binary stream so that
-// the CR LF bytes stand as written. `theta` is the running angle of the
-// three path loops and is left at the set angle, floor(setAngleText).
-// Requires CheckScript to have passed; an empty or non-finite value would be
-// written as nothing.
-void WriteScript(std::ostream& out, const LinkageModel& model, float canvasWidth, float canvasHeight,
-                 const std::string& setAngleText, double& theta);
+// the CR LF bytes stand as written. Requires CheckScript to have passed; an
+// empty or non-finite value would be written as nothing.
+void WriteScript(std::ostream& out, const ScriptSource& source);
 
 }  // namespace fourbar

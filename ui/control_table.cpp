@@ -17,13 +17,13 @@ namespace {
 
 using K = ControlKind;
 
-constexpr FontSpec CaptionFont{"新細明體", 12, 700};
-constexpr FontSpec FieldFont{"Kozuka Gothic Pro H", 12, 900};
-constexpr FontSpec ButtonFont{"微軟正黑體", 12, 700};
-constexpr FontSpec NoFont{nullptr, 0, 0};
+constexpr FontDescription CaptionFont{"新細明體", 12, 700};
+constexpr FontDescription FieldFont{"Kozuka Gothic Pro H", 12, 900};
+constexpr FontDescription ButtonFont{"微軟正黑體", 12, 700};
+constexpr FontDescription NoFont{nullptr, 0, 0};
 
 // clang-format off
-const std::array Table = std::to_array<ControlSpec>({
+const std::array Table = std::to_array<ControlDescription>({
     // name        kind            canvas  left   top   width height tab text  background foreground font tool tip
     {"Picture1", K::Canvas, false, 90, 135, 10995, 9660, 0, "", "#000000", nullptr, NoFont,
      "按下滑鼠左鍵可重設固定桿之座標"},
@@ -42,7 +42,7 @@ const std::array Table = std::to_array<ControlSpec>({
      nullptr},
     {"Label13", K::CanvasLabel, true, 9855, 8955, 975, 555, 27, "", nullptr, "#FF0000", {"Arial", 24, 700}, nullptr, true},
     {"Label10", K::CanvasLabel, true, 1575, 135, 7365, 1380, 23, DesignNotes, nullptr, "#FFFF00",
-     {"標楷體", 14.25, 400}, DesignNotesToolTip},
+     {"標楷體", 14.25, 400}, DesignNotesToolTip, /*centred=*/false, /*wrapped=*/true},
 
     {"Label1", K::CaptionLabel, false, 11340, 135, 1185, 300, 5, "固定桿D =", nullptr, nullptr, CaptionFont, nullptr},
     {"Text1", K::Field, false, 12555, 75, 2100, 360, 6, "150", "#FFC0C0", nullptr, FieldFont, nullptr},
@@ -92,6 +92,6 @@ const std::array Table = std::to_array<ControlSpec>({
 
 }  // namespace
 
-std::span<const ControlSpec> ControlTable() { return Table; }
+std::span<const ControlDescription> ControlTable() { return Table; }
 
 }  // namespace fourbar

@@ -18,13 +18,13 @@ enum class ControlKind {
   Image,
 };
 
-struct FontSpec {
+struct FontDescription {
   const char* family;
   double pointSize;
   int weight;  // 400 regular, 700 bold, 900 heavy
 };
 
-struct ControlSpec {
+struct ControlDescription {
   const char* name;
   ControlKind kind;
   bool onCanvas;                 // placed in the canvas's inner area instead of the window
@@ -33,9 +33,10 @@ struct ControlSpec {
   const char* text;              // caption or default text (UTF-8)
   const char* background;        // #RRGGBB, or nullptr for the system's colour
   const char* foreground;        // #RRGGBB, or nullptr for the system's colour
-  FontSpec font;
+  FontDescription font;
   const char* toolTip;   // or nullptr
   bool centred = false;  // a label's text centred in its box
+  bool wrapped = false;  // a label's text wrapped in its box, with a new line at CR LF and at a lone CR
 };
 
 // 1440 twips per inch: 15 twips per logical pixel at 96 dots per inch.
@@ -48,6 +49,6 @@ extern const char* const DesignNotes;
 // Their tool tip: the four inequalities joined by CR LF.
 extern const char* const DesignNotesToolTip;
 
-std::span<const ControlSpec> ControlTable();
+std::span<const ControlDescription> ControlTable();
 
 }  // namespace fourbar

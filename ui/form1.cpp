@@ -9,6 +9,8 @@
 #include <limits>
 #include <vector>
 
+#include "display/base_pivot.h"
+#include "display/field_text.h"
 #include "display/platform.h"
 #include "kinematics/linkage_params.h"
 #include "resources/resource_paths.h"
@@ -22,22 +24,22 @@ namespace {
 
 constexpr int EscKey = 27;
 
-QRect PixelRect(const ControlSpec& spec) {
+QRect PixelRect(const ControlDescription& spec) {
   return QRect(spec.left / TwipsPerPixel, spec.top / TwipsPerPixel, spec.width / TwipsPerPixel,
                spec.height / TwipsPerPixel);
 }
 
-QFont FontOf(const FontSpec& spec) {
+QFont FontOf(const FontDescription& spec) {
   QFont font(QString::fromUtf8(spec.family));
   font.setPointSizeF(spec.pointSize);
   font.setWeight(static_cast<QFont::Weight>(spec.weight));
   return font;
 }
 
-// The notes as laid out: a new line at each CR LF and at each lone CR, and
-// the last point ("3.") on a line of its own after the ten blanks. The
-// stand-in face is narrower than the named one, so that last break, which
-// the named face's width gave by itself, is made explicit.
+// A wrapped text as laid out: a new line at each CR LF and at each lone CR.
+// In the design notes the last point ("3.") goes on a line of its own after
+// the ten blanks: the stand-in face is narrower than the named one, so that
+// last break, which the named face's width gave by itself, is made explicit.
 QString NotesAsShown(const char* text) {
   QString shown = QString::fromUtf8(text);
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -46,7 +48,7 @@ QString NotesAsShown(const char* text) {
   return shown;
 }
 
-void SetColours(QWidget* widget, const ControlSpec& spec, QPalette::ColorRole backgroundRole,
+void SetColours(QWidget* widget, const ControlDescription& spec, QPalette::ColorRole backgroundRole,
                 QPalette::ColorRole textRole) {
   QPalette palette = widget->palette();
   if (spec.background) palette.setColor(backgroundRole, QColor(spec.background));
@@ -54,7 +56,7 @@ void SetColours(QWidget* widget, const ControlSpec& spec, QPalette::ColorRole ba
   widget->setPalette(palette);
 }
 
-QWidget* MakeControl(const ControlSpec& spec, QWidget* window, QWidget* canvas) {
+QWidget* MakeControl(const ControlDescription& spec, QWidget* window, QWidget* canvas) {
   QWidget* parent = spec.onCanvas ? canvas : window;
   const QString text = QString::fromUtf8(spec.text);
   QWidget* widget = nullptr;
@@ -67,8 +69,8 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* window, QWidget* canvas) 
     }
     case ControlKind::CanvasLabel: {
       auto* label = new CanvasLabel(parent);
-      label->setText(spec.text == DesignNotes ? NotesAsShown(spec.text) : text);
-      label->setWordWrap(spec.text == DesignNotes);
+      label->setText(spec.wrapped ? NotesAsShown(spec.text) : text);
+      label->setWordWrap(spec.wrapped);
       label->setAlignment(spec.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
       SetColours(label, spec, QPalette::Window, QPalette::WindowText);
       widget = label;
@@ -130,11 +132,6 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* window, QWidget* canvas) 
 
 }  // namespace
 
-template <class W>
-W* Form1::Control(const char* name) const {
-  return findChild<W*>(QString::fromUtf8(name));
-}
-
 Form1::Form1(Platform& platform, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
@@ -147,17 +144,28 @@ Form1::Form1(Platform& platform, QWidget* parent)
   setFont(FontOf({"新細明體", 13.5, 400}));
 
   CreateControls();
-  SimulationControls controls;
-  controls.Window = this;
-  controls.Picture1 = Picture1;
-  controls.Label10 = Label10;
-  controls.Label13 = Label13;
-  controls.Label18 = Label18;
-  controls.Text = {nullptr, Text1, Text2,  Text3,  Text4,  Text5,  Text6, Text7,
-                   Text8,   Text9, Text10, Text11, Text12, Text13, Text14};
-  controls.VScroll1 = VScroll1;
-  controls.Timer1 = Timer1;
-  simulation_ = std::make_unique<Simulation>(state_, controls, platform_);
+  pacing_ = std::make_unique<Pacing>(
+      state_, PacingControls{.Label13 = Label13, .Text9 = Text9, .Text10 = Text10, .VScroll1 = VScroll1}, platform_);
+  startRun_ = std::make_unique<StartRun>(state_,
+                                         StartRunControls{.Window = this,
+                                                          .Picture1 = Picture1,
+                                                          .Label10 = Label10,
+                                                          .Label13 = Label13,
+                                                          .Label18 = Label18,
+                                                          .Text1 = Text1,
+                                                          .Text2 = Text2,
+                                                          .Text3 = Text3,
+                                                          .Text4 = Text4,
+                                                          .Text5 = Text5,
+                                                          .Text6 = Text6,
+                                                          .Text7 = Text7,
+                                                          .Text8 = Text8,
+                                                          .Text11 = Text11,
+                                                          .Text12 = Text12,
+                                                          .Text13 = Text13,
+                                                          .Text14 = Text14,
+                                                          .Timer1 = Timer1},
+                                         *pacing_, platform_);
   SetTabOrder();
   Connect();
   qApp->installEventFilter(this);
@@ -165,59 +173,35 @@ Form1::Form1(Platform& platform, QWidget* parent)
 }
 
 void Form1::CreateControls() {
-  std::vector<const ControlSpec*> canvasChildren;
-  for (const ControlSpec& spec : ControlTable()) {
+  std::vector<const ControlDescription*> canvasChildren;
+  for (const ControlDescription& spec : ControlTable()) {
     if (spec.onCanvas) {
       canvasChildren.push_back(&spec);
     } else {
-      MakeControl(spec, this, nullptr);
+      controls_.emplace(spec.name, MakeControl(spec, this, nullptr));
     }
   }
   Picture1 = Control<Canvas>("Picture1");
   // Labels on the canvas are placed in its inner area, inside the border.
-  for (const ControlSpec* spec : canvasChildren) {
+  for (const ControlDescription* spec : canvasChildren) {
     QWidget* label = MakeControl(*spec, Picture1, Picture1);
     label->move(label->pos() + Picture1->contentsRect().topLeft());
+    controls_.emplace(spec->name, label);
   }
 
   Label10 = Control<CanvasLabel>("Label10");
   Label13 = Control<CanvasLabel>("Label13");
   Label18 = Control<CanvasLabel>("Label18");
-  Label1 = Control<QLabel>("Label1");
-  Label2 = Control<QLabel>("Label2");
-  Label3 = Control<QLabel>("Label3");
-  Label4 = Control<QLabel>("Label4");
-  Label5 = Control<QLabel>("Label5");
-  Label6 = Control<QLabel>("Label6");
-  Label7 = Control<QLabel>("Label7");
-  Label8 = Control<QLabel>("Label8");
-  Label9 = Control<QLabel>("Label9");
-  Label11 = Control<QLabel>("Label11");
-  Label12 = Control<QLabel>("Label12");
-  Label14 = Control<QLabel>("Label14");
-  Label15 = Control<QLabel>("Label15");
-  Label16 = Control<QLabel>("Label16");
-  Label17 = Control<QLabel>("Label17");
-  Text1 = Control<QLineEdit>("Text1");
-  Text2 = Control<QLineEdit>("Text2");
-  Text3 = Control<QLineEdit>("Text3");
-  Text4 = Control<QLineEdit>("Text4");
-  Text5 = Control<QLineEdit>("Text5");
-  Text6 = Control<QLineEdit>("Text6");
-  Text7 = Control<QLineEdit>("Text7");
-  Text8 = Control<QLineEdit>("Text8");
-  Text9 = Control<QLineEdit>("Text9");
-  Text10 = Control<QLineEdit>("Text10");
-  Text11 = Control<QLineEdit>("Text11");
-  Text12 = Control<QLineEdit>("Text12");
-  Text13 = Control<QLineEdit>("Text13");
-  Text14 = Control<QLineEdit>("Text14");
+  QLineEdit** fields[] = {&Text1, &Text2, &Text3,  &Text4,  &Text5,  &Text6,  &Text7,
+                          &Text8, &Text9, &Text10, &Text11, &Text12, &Text13, &Text14};
+  for (std::size_t i = 0; i < std::size(fields); ++i) {
+    *fields[i] = Control<QLineEdit>("Text" + std::to_string(i + 1));
+  }
   VScroll1 = Control<QScrollBar>("VScroll1");
   Command1 = Control<QPushButton>("Command1");
   Command2 = Control<QPushButton>("Command2");
   Command3 = Control<QPushButton>("Command3");
   Command4 = Control<QPushButton>("Command4");
-  Image1 = Control<QLabel>("Image1");
 
   // No period yet: the first Start gives it 100 ms.
   Timer1 = new QTimer(this);
@@ -226,13 +210,13 @@ void Form1::CreateControls() {
 
 // Focus moves in the order of the tab numbers, over the controls that take it.
 void Form1::SetTabOrder() {
-  std::vector<const ControlSpec*> order;
-  for (const ControlSpec& spec : ControlTable()) {
-    if (spec.tab >= 0 && Control<QWidget>(spec.name)->focusPolicy() != Qt::NoFocus) order.push_back(&spec);
+  std::vector<const ControlDescription*> order;
+  for (const ControlDescription& spec : ControlTable()) {
+    if (spec.tab >= 0 && Control(spec.name)->focusPolicy() != Qt::NoFocus) order.push_back(&spec);
   }
-  std::sort(order.begin(), order.end(), [](const ControlSpec* a, const ControlSpec* b) { return a->tab < b->tab; });
+  std::sort(order.begin(), order.end(), [](const ControlDescription* a, const ControlDescription* b) { return a->tab < b->tab; });
   for (std::size_t i = 1; i < order.size(); ++i) {
-    setTabOrder(Control<QWidget>(order[i - 1]->name), Control<QWidget>(order[i]->name));
+    setTabOrder(Control(order[i - 1]->name), Control(order[i]->name));
   }
 }
 
@@ -254,10 +238,9 @@ void Form1::Form1_Load() {
   Picture1->SetUp();
   Label18->hide();
   Label13->hide();
-  state_.Model.Params = simulation_->ReadInputs();
+  state_.Model.Params = startRun_->ReadInputs();
   state_.Model.BaseX = BaseCoordinate::Whole(300);
   state_.Model.BaseY = BaseCoordinate::Whole(200);
-  state_.ScriptFileName.clear();
   state_.BaseMoved = true;
   Picture1->setFocus();
 }
@@ -277,32 +260,34 @@ void Form1::Form1_KeyPress(int keyAscii) {
 
 void Form1::TextN_Change() { state_.InputsChanged = 1; }
 
-void Form1::Command1_Click() { simulation_->Start(); }
+void Form1::Command1_Click() { startRun_->Start(); }
 
-void Form1::Command2_Click() { simulation_->Pause(); }
+void Form1::Command2_Click() { pacing_->Pause(); }
 
 void Form1::Command3_Click() {
   if (platform_.Ending()) return;
   PlatformSaveDialogs dialogs(platform_, this);
-  SaveCommand({.RunActive = state_.RunActive,
-               .BaseMoved = state_.BaseMoved,
-               .ScriptFileName = state_.ScriptFileName,
-               .Theta = state_.Theta,
-               .Model = state_.Model,
-               .CanvasWidth = Picture1->CanvasWidth(),
-               .CanvasHeight = Picture1->CanvasHeight(),
-               .StepText = Text8->text().toStdString(),
-               .SetAngleText = Text11->text().toStdString()},
-              dialogs);
+  const SaveOutcome outcome = SaveCommand({.RunActive = state_.RunActive,
+                                           .BaseMoved = state_.BaseMoved,
+                                           .CanvasWidth = Picture1->CanvasWidth(),
+                                           .CanvasHeight = Picture1->CanvasHeight(),
+                                           .StepText = TextIn(*Text8),
+                                           .SetAngleText = TextIn(*Text11)},
+                                          state_.Model, dialogs);
+  if (outcome.StepT) state_.Model.Params.StepT = *outcome.StepT;
+  if (outcome.Theta) state_.Theta = *outcome.Theta;
 }
 
 void Form1::Command4_Click() { platform_.EndProgram(this); }
 
-void Form1::VScroll1_Change() { simulation_->SpeedBarChanged(); }
+void Form1::VScroll1_Change() { pacing_->SpeedBarChanged(); }
 
-void Form1::Timer1_Timer() { simulation_->TimerTick(); }
+void Form1::Timer1_Timer() { pacing_->TimerTick(); }
 
-void Form1::Picture1_MouseDown(int button, float x, float y) { simulation_->MouseDown(button, x, y); }
+void Form1::Picture1_MouseDown(int button, float x, float y) {
+  if (platform_.Ending()) return;
+  BasePivotPress(state_, *Picture1, button, x, y);
+}
 
 void Form1::Picture1_GotFocus() { Label10->show(); }
 

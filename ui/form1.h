@@ -1,5 +1,6 @@
 // The one window of the program: every control, the shared state, start-up
-// and the small handlers. The Start run, pacing and Pause live in Simulation.
+// and the small handlers. The Start run lives in StartRun, frame pacing and
+// Pause in Pacing.
 #pragma once
 
 #include <QLabel>
@@ -8,10 +9,14 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "display/canvas.h"
-#include "display/simulation.h"
+#include "display/pacing.h"
+#include "display/start_run.h"
 #include "display/window_state.h"
 
 namespace fourbar {
@@ -30,18 +35,23 @@ class Form1 : public QWidget {
   // Opens the window centred on its screen, the canvas focused.
   void ShowCentred();
 
-  // The controls, named as the window names them.
+  // A control of the table by its name, or nullptr when it has no such
+  // name or is not a W.
+  template <class W = QWidget>
+  W* Control(std::string_view name) const {
+    const auto found = controls_.find(name);
+    return found == controls_.end() ? nullptr : qobject_cast<W*>(found->second);
+  }
+
+  // The controls that the handlers use, named as the window names them.
   Canvas* Picture1;
   CanvasLabel* Label10;
   CanvasLabel* Label13;
   CanvasLabel* Label18;
-  QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9;
-  QLabel *Label11, *Label12, *Label14, *Label15, *Label16, *Label17;
   QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9, *Text10, *Text11;
   QLineEdit *Text12, *Text13, *Text14;
   QScrollBar* VScroll1;
   QPushButton *Command1, *Command2, *Command3, *Command4;
-  QLabel* Image1;
   QTimer* Timer1;
 
   // The handlers, named by control and event.
@@ -65,12 +75,14 @@ class Form1 : public QWidget {
   void CreateControls();
   void SetTabOrder();
   void Connect();
-  template <class W>
-  W* Control(const char* name) const;
 
   Platform& platform_;
   WindowState state_;
-  std::unique_ptr<Simulation> simulation_;  // made once the controls exist
+  // Every control of the table by its name, as the factory made it.
+  std::map<std::string, QWidget*, std::less<>> controls_;
+  // Made once the controls exist.
+  std::unique_ptr<Pacing> pacing_;
+  std::unique_ptr<StartRun> startRun_;
 };
 
 }  // namespace fourbar

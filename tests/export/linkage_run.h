@@ -37,8 +37,11 @@ inline LinkageModel CompletedRun(double step = 5) {
 inline std::string ScriptOf(const LinkageModel& model, const std::string& setAngle = "60", float width = CanvasWidth,
                             float height = CanvasHeight) {
   std::ostringstream out(std::ios::out | std::ios::binary);
-  double theta = -1;
-  WriteScript(out, model, width, height, setAngle, theta);
+  WriteScript(out, {.Model = model,
+                    .Step = model.Params.StepT,
+                    .SetAngle = SetAngleOf(setAngle),
+                    .CanvasWidth = width,
+                    .CanvasHeight = height});
   return out.str();
 }
 

@@ -46,14 +46,22 @@ class ScriptedDialogs final : public SaveDialogs {
 struct Window {
   bool runActive = false;
   bool baseMoved = false;
-  std::string scriptFileName;
   double theta = 60;
   LinkageModel model = CompletedRun();
   std::string stepText = "5";
   std::string setAngleText = "60";
 
-  SaveState State() {
-    return {runActive, baseMoved, scriptFileName, theta, model, CanvasWidth, CanvasHeight, stepText, setAngleText};
+  // A click of Save, its outcome applied as the window applies it.
+  void Save(SaveDialogs& dialogs) {
+    const SaveOutcome outcome = SaveCommand({.RunActive = runActive,
+                                             .BaseMoved = baseMoved,
+                                             .CanvasWidth = CanvasWidth,
+                                             .CanvasHeight = CanvasHeight,
+                                             .StepText = stepText,
+                                             .SetAngleText = setAngleText},
+                                            model, dialogs);
+    if (outcome.StepT) model.Params.StepT = *outcome.StepT;
+    if (outcome.Theta) theta = *outcome.Theta;
   }
 };
 
@@ -62,7 +70,7 @@ TEST(SaveCommandTest, SilentDuringARun) {
   window.runActive = true;
   window.stepText = "7";
   ScriptedDialogs dialogs;
-  SaveCommand(window.State(), dialogs);
+  window.Save(dialogs);
   EXPECT_TRUE(dialogs.prompts.empty());
   EXPECT_TRUE(dialogs.messages.empty());
   EXPECT_EQ(window.model.Params.StepT, 5);
@@ -74,7 +82,7 @@ TEST(SaveCommandTest, RefusedAfterABaseMoveWithoutAPrompt) {
   window.baseMoved = true;
   window.stepText = "7";
   ScriptedDialogs dialogs;
-  SaveCommand(window.State(), dialogs);
+  window.Save(dialogs);
   EXPECT_TRUE(dialogs.prompts.empty());
   EXPECT_EQ(
       dialogs.messages,
@@ -89,13 +97,12 @@ TEST(SaveCommandTest, ACancelTakesTheStepAndNothingElse) {
   window.theta = 12;
   ScriptedDialogs dialogs;
   dialogs.answers = {""};
-  SaveCommand(window.State(), dialogs);
+  window.Save(dialogs);
   EXPECT_EQ(dialogs.prompts, (std::vector<std::vector<std::string>>{
                                  {"請輸入AutoCad Script的檔案名稱:", "儲存Acad Script檔案", "Mevoka.scr"}}));
   EXPECT_TRUE(dialogs.messages.empty());
   EXPECT_EQ(window.model.Params.StepT, 7.5);
   EXPECT_EQ(window.theta, 12);
-  EXPECT_EQ(window.scriptFileName, "");
 }
 
 TEST(SaveCommandTest, WritesTheScriptAndConfirmsOnlyOnceTheFileIsWhole) {
@@ -111,9 +118,8 @@ TEST(SaveCommandTest, WritesTheScriptAndConfirmsOnlyOnceTheFileIsWhole) {
   dialogs.answers = {name};
   dialogs.onMessage = [&] {
     EXPECT_EQ(ReadFile(name), ScriptOf(CompletedRun(2.5), "90.5"));
-    EXPECT_EQ(window.scriptFileName, "");
   };
-  SaveCommand(window.State(), dialogs);
+  window.Save(dialogs);
 
   EXPECT_EQ(dialogs.messages, (std::vector<ScriptedDialogs::Message>{{"AutoCad的Script檔案已儲存好了!!", "存檔"}}));
   EXPECT_EQ(window.theta, 90);
@@ -143,10 +149,9 @@ TEST(SaveCommandTest, RefusalsAndFailuresWriteNothingAndKeepTheta) {
     window.setAngleText = c.setAngleText;
     ScriptedDialogs dialogs;
     dialogs.answers = {folder / c.name};
-    SaveCommand(window.State(), dialogs);
+    window.Save(dialogs);
     EXPECT_EQ(dialogs.messages, (std::vector<ScriptedDialogs::Message>{{c.message, NoticeTitle}}));
     EXPECT_EQ(window.theta, 12);
-    EXPECT_EQ(window.scriptFileName, "");
     EXPECT_TRUE(folder.Entries().empty());
   }
 }

@@ -102,9 +102,8 @@ TEST(ScriptCheckTest, RefusesWhatCannotBeWritten) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     LinkageModel model = ModelAfter(c.earlier);
-    model.Params.StepT = c.step;
     c.change(model);
-    EXPECT_EQ(CheckScript(model, c.setAngle), c.expected);
+    EXPECT_EQ(CheckScript({.Model = model, .Step = c.step, .SetAngle = SetAngleOf(c.setAngle)}), c.expected);
   }
 }
 

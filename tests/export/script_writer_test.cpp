@@ -189,12 +189,9 @@ TEST(ScriptWriterTest, ThePoseIsTheSlotOfTheSetAngleWhichThetaKeeps) {
   const SampleTables& t = model.Tables;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.setAngle);
-    std::ostringstream out(std::ios::out | std::ios::binary);
-    double theta = -1;
-    WriteScript(out, model, CanvasWidth, CanvasHeight, c.setAngle, theta);
-    EXPECT_EQ(theta, c.slot);
+    EXPECT_EQ(SetAngleOf(c.setAngle), c.slot);
 
-    const std::vector<std::string> lines = LinesOf(out.str());
+    const std::vector<std::string> lines = LinesOf(ScriptOf(model, c.setAngle));
     const std::size_t pose = HeaderLines + 3 * (360 + 5);
     ASSERT_EQ(lines.size(), pose + 5 * 6 + 5 * 5);
     const std::string p1 = PointLine(t.CrankX, t.CrankY, c.slot);

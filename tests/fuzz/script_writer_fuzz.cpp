@@ -44,7 +44,9 @@ Fields Split(const std::uint8_t* data, std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const Fields f = Split(data, size);
   fourbar::LinkageModel model;
-  model.Params = fourbar::ReadParams([&f](int n) { return f.text[n]; });
+  fourbar::InputTexts inputs;
+  for (int n = 1; n <= 8; ++n) inputs.Field(n) = f.text[n];
+  model.Params = fourbar::ReadParams(inputs);
   // Field 9 moves the base as a click would, field 10 is the set angle.
   if (!f.text[9].empty()) {
     model.BaseX = fourbar::BaseCoordinate::Single(fourbar::ToSingle(fourbar::ReadNumber(f.text[9])));
@@ -60,16 +62,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
          theta += step, ++frames) {
       model.SolvePose(theta);
     }
-    const double set = std::floor(fourbar::ReadNumber(setAngle));
+    const double set = fourbar::SetAngleOf(setAngle);
     if (set >= 0 && set <= 420) model.SolvePose(set);
   }
 
-  if (fourbar::CheckScript(model, setAngle)) return 0;
+  const fourbar::ScriptSource source{.Model = model,
+                                     .Step = step,
+                                     .SetAngle = fourbar::SetAngleOf(setAngle),
+                                     .CanvasWidth = 729,
+                                     .CanvasHeight = 640};
+  if (fourbar::CheckScript(source)) return 0;
   std::ostringstream out(std::ios::binary);
-  double theta = 0;
-  fourbar::WriteScript(out, model, 729, 640, setAngle, theta);
+  fourbar::WriteScript(out, source);
   const std::string script = out.str();
-  Require(theta == std::floor(fourbar::ReadNumber(setAngle)));
+  Require(source.SetAngle == std::floor(fourbar::ReadNumber(setAngle)));
   Require(script.find("nan") == std::string::npos && script.find("inf") == std::string::npos);
   Require(script.size() >= 2 && script.compare(script.size() - 2, 2, "\r\n") == 0);
   std::size_t lines = 0;

@@ -106,7 +106,6 @@ TEST_F(SaveTest, ACancelWritesNothingButTakesTheStep) {
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_EQ(form->State().Model.Params.StepT, 7);
   EXPECT_EQ(form->State().Theta, 60);
-  EXPECT_TRUE(form->State().ScriptFileName.empty());
   EXPECT_TRUE(folder.Entries().empty());
 }
 
@@ -120,7 +119,6 @@ TEST_F(SaveTest, TheDefaultNameLandsInTheWorkingFolderAndReplacesAnOlderFile) {
   const WindowState& s = form->State();
   EXPECT_FALSE(s.RunActive);
   EXPECT_FALSE(s.BaseMoved);
-  EXPECT_TRUE(s.ScriptFileName.empty());
   EXPECT_EQ(s.Theta, 60);
 }
 
@@ -157,7 +155,6 @@ TEST_F(SaveTest, AfterAStartStoppedAtTheDesignCheckNothingIsComputedToSave) {
   ClickSave();
   EXPECT_EQ(platform.prompts.size(), 1u);
   ExpectMessages({{QStringLiteral("尚有未計算的座標點,請按開始鈕重畫一遍,再存檔!!"), Notice}});
-  EXPECT_TRUE(form->State().ScriptFileName.empty());
   EXPECT_TRUE(folder.Entries().empty());
 }
 
@@ -166,7 +163,6 @@ TEST_F(SaveTest, AFolderThatDoesNotExistIsNamedInTheMessage) {
   platform.answers = {"missing/x.scr"};
   ClickSave();
   ExpectMessages({{QStringLiteral("無法寫入檔案 missing/x.scr: No such file or directory"), Notice}});
-  EXPECT_TRUE(form->State().ScriptFileName.empty());
   EXPECT_TRUE(folder.Entries().empty());
 }
 
@@ -181,7 +177,6 @@ TEST_F(SaveTest, AFailedWriteKeepsTheOldFile) {
   ExpectMessages({{QStringLiteral("無法寫入檔案 Mevoka.scr: File too large"), Notice}});
   EXPECT_EQ(ReadFile(folder / "Mevoka.scr"), old);
   EXPECT_EQ(folder.Entries(), Names{"Mevoka.scr"});
-  EXPECT_TRUE(form->State().ScriptFileName.empty());
   EXPECT_EQ(form->State().Theta, 60);
 }
 

@@ -45,9 +45,9 @@ class StartRunTest : public WindowTest {
   void ExpectPoseDrawn(int slot) const {
     const SampleTables& t = Tables();
     const LinkageModel& m = form->State().Model;
-    const double p1x = t.CrankX.ValueAt(slot), p1y = t.CrankY.ValueAt(slot);
-    const double p2x = t.JointX.ValueAt(slot), p2y = t.JointY.ValueAt(slot);
-    const double p3x = t.TraceX.ValueAt(slot), p3y = t.TraceY.ValueAt(slot);
+    const double p1x = t.CrankPin(slot).XValue(), p1y = t.CrankPin(slot).YValue();
+    const double p2x = t.Joint(slot).XValue(), p2y = t.Joint(slot).YValue();
+    const double p3x = t.TracePoint(slot).XValue(), p3y = t.TracePoint(slot).YValue();
     const double o2x = m.BaseX.Value(), o2y = m.BaseY.Value();
     const double o4x = *m.PivotX, o4y = *m.PivotY;
     const struct {

@@ -13,14 +13,14 @@ namespace {
 
 TEST_F(WindowTest, EveryControlStandsWhereTheTableSaysWithItsLooks) {
   const QPoint canvasInner = form->Picture1->contentsRect().topLeft();
-  for (const ControlSpec& spec : ControlTable()) {
+  for (const ControlDescription& spec : ControlTable()) {
     SCOPED_TRACE(spec.name);
     auto* widget = form->findChild<QWidget*>(QString::fromUtf8(spec.name));
     ASSERT_NE(widget, nullptr);
     const QPoint offset = spec.onCanvas ? canvasInner : QPoint(0, 0);
     EXPECT_EQ(widget->parentWidget(), spec.onCanvas ? static_cast<QWidget*>(form->Picture1) : form.get());
     EXPECT_EQ(widget->pos(), QPoint(spec.left / 15, spec.top / 15) + offset);
-    if (spec.kind != ControlKind::CanvasLabel || spec.text == DesignNotes) {
+    if (spec.kind != ControlKind::CanvasLabel || spec.wrapped) {
       EXPECT_EQ(widget->size(), QSize(spec.width / 15, spec.height / 15));
     }
     if (auto* field = qobject_cast<QLineEdit*>(widget)) {
@@ -63,7 +63,7 @@ TEST_F(WindowTest, PlacesAtNinetySixDotsPerInch) {
   EXPECT_EQ(form->VScroll1->geometry(), QRect(786, 552, 31, 34));
   EXPECT_EQ(form->Command4->geometry(), QRect(863, 621, 109, 27));
   EXPECT_EQ(form->Label10->geometry(), QRect(105 + 2, 9 + 2, 491, 92));
-  EXPECT_EQ(form->Image1->geometry(), QRect(747, 339, 229, 202));
+  EXPECT_EQ(form->Control<QLabel>("Image1")->geometry(), QRect(747, 339, 229, 202));
 }
 
 TEST_F(WindowTest, TheWindowIsFixedWithoutMinimizeOrMaximize) {
@@ -74,7 +74,7 @@ TEST_F(WindowTest, TheWindowIsFixedWithoutMinimizeOrMaximize) {
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
   EXPECT_TRUE(form->windowTitle().contains(QStringLiteral("四連桿")));
   EXPECT_FALSE(form->windowIcon().isNull());
-  EXPECT_EQ(form->Image1->pixmap().size(), QSize(857, 773));
+  EXPECT_EQ(form->Control<QLabel>("Image1")->pixmap().size(), QSize(857, 773));
 }
 
 TEST_F(WindowTest, NamedFacesHaveStandInsWithChineseGlyphs) {
@@ -82,7 +82,7 @@ TEST_F(WindowTest, NamedFacesHaveStandInsWithChineseGlyphs) {
     QWidget* widget;
     const char* family;
   } cases[] = {
-      {form->Label1, "AR PL UMing TW"},  {form->Label10, "AR PL UKai TW"},   {form->Command1, "Noto Sans CJK TC"},
+      {form->Control("Label1"), "AR PL UMing TW"},  {form->Label10, "AR PL UKai TW"},   {form->Command1, "Noto Sans CJK TC"},
       {form->Text1, "Noto Sans CJK TC"}, {form->Label13, "Liberation Sans"},
   };
   for (const auto& c : cases) {
@@ -128,7 +128,6 @@ TEST_F(WindowTest, StartUpState) {
   EXPECT_FALSE(s.RunActive);
   EXPECT_TRUE(s.BaseMoved);
   EXPECT_EQ(s.PauseFlag, 0);
-  EXPECT_TRUE(s.ScriptFileName.empty());
   EXPECT_EQ(s.Model.BaseX.Value(), 300);
   EXPECT_FALSE(s.Model.BaseX.IsSingle());
   EXPECT_EQ(s.Model.BaseY.Value(), 200);

@@ -1,0 +1,17 @@
+#include "display/base_pivot.h"
+
+#include "display/pose_drawing.h"
+
+namespace fourbar {
+
+void BasePivotPress(WindowState& state, Canvas& canvas, int button, float x, float y) {
+  constexpr int LeftButton = 1;
+  if (!state.RunActive && button == LeftButton) {
+    state.Model.BaseX = BaseCoordinate::Single(x);
+    state.Model.BaseY = BaseCoordinate::Single(y);
+    DrawBaseMark(canvas, x, y);
+  }
+  state.BaseMoved = true;
+}
+
+}  // namespace fourbar

@@ -1,0 +1,122 @@
+#include "display/pacing.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <cmath>
+
+#include "display/field_text.h"
+#include "display/platform.h"
+#include "kinematics/number_text.h"
+
+namespace fourbar {
+
+namespace {
+
+constexpr int SlowestFrameWaitMs = 500;
+constexpr int SlowestBarValue = 210;
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+}  // namespace
+
+double CountdownRemaining(double length, double elapsed) { return std::floor(length - elapsed) + 1; }
+
+std::string SpeedText(int barValue) { return ScriptWholeText(SlowestBarValue - barValue); }
+
+Pacing::Pacing(WindowState& state, const PacingControls& controls, Platform& platform)
+    : state_(state), controls_(controls), platform_(platform) {}
+
+void Pacing::TickStep() {
+  if (platform_.Ending()) return;
+  const int bar = controls_.VScroll1->value();
+  int waitMs = bar;
+  WriteSpeedDisplay(SpeedText(bar));
+  if (NumberIn(*controls_.Text9) == 0) {
+    waitMs = SlowestFrameWaitMs;  // the bottom of the bar
+    WriteSpeedDisplay("0.1");
+  }
+  Delay(waitMs / 1000.0);
+}
+
+void Pacing::TimerTick() {
+  // A frame wait can outlast the timer's period; a tick raised inside the
+  // wait of another timer tick would nest without end, so it is skipped.
+  if (timerTickRunning_) return;
+  timerTickRunning_ = true;
+  TickStep();
+  timerTickRunning_ = false;
+}
+
+// The program's own writes into the locked display are not edits: they must
+// not end a run (at the slowest speed every tick changes the text).
+void Pacing::WriteSpeedDisplay(const std::string& text) {
+  const QSignalBlocker quiet(controls_.Text9);
+  controls_.Text9->setText(Text(text));
+}
+
+void Pacing::SpeedBarChanged() {
+  if (platform_.Ending()) return;
+  WriteSpeedDisplay(SpeedText(controls_.VScroll1->value()));
+  state_.InputsChanged = 1;
+}
+
+void Pacing::Pause() {
+  if (platform_.Ending()) return;
+  state_.PauseFlag = 1;
+  controls_.Label13->show();
+  pauseLength_ = NumberIn(*controls_.Text10);
+  pauseStart_ = platform_.Now();
+  Delay(pauseLength_);
+}
+
+// Every wait makes at least one pass, and every pass lets the handlers of
+// pending events run to their end. Between events the wait sleeps in the
+// event loop instead of spinning, waking at its end and whenever the
+// countdown's text is due to change.
+void Pacing::Delay(double seconds) {
+  const double start = platform_.Now();
+  const double end = start + seconds;
+  for (;;) {
+    platform_.ProcessEventsUntil(NextWake(end));
+    if (platform_.Ending()) return;
+    if (state_.PauseFlag == 1) CountdownStep();
+    if (platform_.Now() >= end) return;
+  }
+}
+
+double Pacing::NextWake(double waitEnd) const {
+  double wake = waitEnd;
+  if (state_.PauseFlag == 1) {
+    const double now = platform_.Now();
+    const double n = NumberIn(*controls_.Text10);
+    const double remaining = CountdownRemaining(n, now - pauseStart_);
+    // A countdown that does not show its number yet is brought up to date at once.
+    if (!controls_.Label13->isVisible() || controls_.Label13->text() != Text(CaptionText(remaining))) return now;
+    // The shown number drops just after elapsed passes n - remaining + 1.
+    const double change = pauseStart_ + (n - remaining + 1) + 0.001;
+    if (change > now) wake = std::min(wake, change);
+    const double pauseEnd = pauseStart_ + pauseLength_;
+    if (pauseEnd > now) wake = std::min(wake, pauseEnd);
+  }
+  return wake;
+}
+
+// The countdown of the latest pause. Waits nested in the pause (a timer
+// tick's frame wait) apply it too, from the pause's own start and length, so
+// the countdown stays true however the waits nest.
+void Pacing::CountdownStep() {
+  const double elapsed = platform_.Now() - pauseStart_;
+  controls_.Label13->show();
+  const double remaining = CountdownRemaining(NumberIn(*controls_.Text10), elapsed);
+  if (elapsed >= pauseLength_ || remaining <= 0) {
+    controls_.Label13->hide();
+    state_.PauseFlag = 0;
+  }
+  controls_.Label13->setText(Text(CaptionText(remaining)));
+  controls_.Label13->adjustSize();
+}
+
+}  // namespace fourbar

@@ -1,0 +1,64 @@
+// Frame pacing: the waits that process events, the speed bar and its
+// display, and Pause with its countdown.
+#pragma once
+
+#include <string>
+
+#include "display/window_state.h"
+
+class QLabel;
+class QLineEdit;
+class QScrollBar;
+
+namespace fourbar {
+
+class Platform;
+
+// The seconds a countdown shows `elapsed` seconds into a pause of `length`
+// (the pause field's value): 5 at the start of a pause of 5, 1 in its last
+// second, 0 or less once it is over.
+double CountdownRemaining(double length, double elapsed);
+
+// The speed display for a position of the speed bar (10 at the top to 210 at
+// the bottom): "200" down to "0".
+std::string SpeedText(int barValue);
+
+// The controls that pacing reads and writes.
+struct PacingControls {
+  QLabel* Label13 = nullptr;      // the countdown on the canvas
+  QLineEdit* Text9 = nullptr;     // the speed display
+  QLineEdit* Text10 = nullptr;    // the pause length, seconds
+  QScrollBar* VScroll1 = nullptr;  // the speed bar: the frame wait in ms
+};
+
+class Pacing {
+ public:
+  Pacing(WindowState& state, const PacingControls& controls, Platform& platform);
+
+  // Refreshes the speed display and waits one frame. Start calls it after
+  // each frame; the timer raises it through TimerTick.
+  void TickStep();
+  // A tick of Timer1. Ticks raised by the timer never nest in each other.
+  void TimerTick();
+  // Change of the speed bar.
+  void SpeedBarChanged();
+  // Click of Pause: holds for the pause length with a countdown.
+  void Pause();
+
+ private:
+  // Waits `seconds` on the clock while the handlers of pending events run.
+  void Delay(double seconds);
+  double NextWake(double waitEnd) const;
+  void CountdownStep();
+  void WriteSpeedDisplay(const std::string& text);
+
+  WindowState& state_;
+  PacingControls controls_;
+  Platform& platform_;
+  bool timerTickRunning_ = false;
+  // Clock reading and length of the latest pause; every wait counts down from them.
+  double pauseStart_ = 0;
+  double pauseLength_ = 0;
+};
+
+}  // namespace fourbar

@@ -1,0 +1,119 @@
+#include "display/start_run.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <bitset>
+
+#include "display/canvas.h"
+#include "display/field_text.h"
+#include "display/pacing.h"
+#include "display/platform.h"
+#include "display/pose_drawing.h"
+#include "kinematics/number_text.h"
+
+namespace fourbar {
+
+namespace {
+
+constexpr int TimerPeriodMs = 100;
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+}  // namespace
+
+StartRun::StartRun(WindowState& state, const StartRunControls& controls, Pacing& pacing, Platform& platform)
+    : state_(state), controls_(controls), pacing_(pacing), platform_(platform) {}
+
+LinkageParams StartRun::ReadInputs() const {
+  const StartRunControls& c = controls_;
+  return ReadParams(InputTexts{.D = TextIn(*c.Text1),
+                               .A = TextIn(*c.Text2),
+                               .B = TextIn(*c.Text3),
+                               .C = TextIn(*c.Text4),
+                               .E = TextIn(*c.Text5),
+                               .Delta = TextIn(*c.Text6),
+                               .Alpha = TextIn(*c.Text7),
+                               .StepT = TextIn(*c.Text8)});
+}
+
+void StartRun::Start() {
+  if (platform_.Ending()) return;
+  controls_.Label10->hide();
+  controls_.Label13->hide();
+  controls_.Label18->show();
+  state_.RunActive = true;
+  state_.InputsChanged = 0;
+  state_.PauseFlag = 0;
+  if (!controls_.Timer1->isActive()) controls_.Timer1->start(TimerPeriodMs);
+
+  LinkageModel& model = state_.Model;
+  Canvas& canvas = *controls_.Picture1;
+  model.Params = ReadInputs();
+  const LinkageParams& p = model.Params;
+  if (const auto failure = CheckDesign(p.LinkA, p.LinkB, p.LinkC, p.LinkD)) {
+    platform_.ShowMessage(controls_.Window, Text(*failure), QStringLiteral("警告"), MessageIcon::Stop);
+    if (platform_.Ending()) return;
+    canvas.ClearCanvas();
+    state_.RunActive = false;
+    state_.BaseMoved = false;
+    controls_.Label10->show();
+    return;
+  }
+
+  canvas.ClearCanvas();
+  model.PlaceRockerPivot();
+
+  // The step is fixed when the sweep begins; a nested run may change StepT.
+  const double step = p.StepT;
+  std::bitset<TableSlots> solvedThisRun;
+  for (state_.Theta = 0; SweepGoesOn(state_.Theta, step); state_.Theta += step) {
+    SetAngleCaption();
+    model.SolvePose(state_.Theta);
+    const int slot = *SlotOf(state_.Theta);
+    solvedThisRun.set(static_cast<std::size_t>(slot));
+    DrawPathDots(canvas, model, slot);
+    DrawPivotCircles(canvas, model);
+    DrawPoseLines(canvas, model, slot, false);
+    DrawReferenceLines(canvas, model);
+
+    pacing_.TickStep();
+    if (platform_.Ending()) return;
+    if (state_.InputsChanged == 1) return;  // an edit ends the run, leaving this frame drawn
+
+    // A nested Start may have moved Theta: erase the pose that it now names.
+    if (const auto now = SlotOf(state_.Theta)) DrawPoseLines(canvas, model, *now, true);
+    DrawReferenceLines(canvas, model);
+  }
+
+  // The erasing blackened pixels of the dots it crossed; draw the paths again.
+  for (state_.Theta = 0; SweepGoesOn(state_.Theta, step); state_.Theta += step) {
+    DrawPathDots(canvas, model, *SlotOf(state_.Theta));
+  }
+
+  state_.Theta = SetAngleOf(TextIn(*controls_.Text11));
+  SetAngleCaption();
+  if (const auto slot = SlotOf(state_.Theta)) {
+    // A set angle that the sweep did not reach is solved for these inputs,
+    // so the final pose is always the linkage at that angle.
+    if (!solvedThisRun.test(static_cast<std::size_t>(*slot))) model.SolvePose(state_.Theta);
+    DrawFinalPose(canvas, model, *slot);
+    const ReadoutTexts readouts = model.ComputeReadouts(state_.Theta);
+    controls_.Text12->setText(Text(readouts.X));
+    controls_.Text13->setText(Text(readouts.Y));
+    controls_.Text14->setText(Text(readouts.Beta));
+  } else {
+    platform_.ShowMessage(controls_.Window, Text(SetAngleRangeMessage), QStringLiteral("警告"), MessageIcon::Stop);
+    if (platform_.Ending()) return;
+  }
+
+  state_.RunActive = false;
+  state_.BaseMoved = false;
+}
+
+void StartRun::SetAngleCaption() {
+  controls_.Label18->setText(QStringLiteral("θ=") + Text(CaptionText(state_.Theta)));
+  controls_.Label18->adjustSize();
+}
+
+}  // namespace fourbar

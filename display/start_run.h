@@ -1,0 +1,54 @@
+// The Start run: the design check, the animated sweep of the crank with its
+// trails, and the pose left at the set angle with its read-outs.
+#pragma once
+
+#include "display/window_state.h"
+
+class QLabel;
+class QLineEdit;
+class QTimer;
+class QWidget;
+
+namespace fourbar {
+
+class Canvas;
+class Pacing;
+class Platform;
+
+// The window's controls that the run reads and writes.
+struct StartRunControls {
+  QWidget* Window = nullptr;  // parent of the messages
+  Canvas* Picture1 = nullptr;
+  QLabel* Label10 = nullptr;  // design notes
+  QLabel* Label13 = nullptr;  // pause countdown
+  QLabel* Label18 = nullptr;  // angle caption
+  // The linkage inputs D, A, B, C, E, delta, alpha and the step T.
+  QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr;
+  QLineEdit *Text5 = nullptr, *Text6 = nullptr, *Text7 = nullptr, *Text8 = nullptr;
+  QLineEdit* Text11 = nullptr;  // the set angle theta
+  // The read-outs: X and Y of P3 relative to O2, and beta.
+  QLineEdit *Text12 = nullptr, *Text13 = nullptr, *Text14 = nullptr;
+  QTimer* Timer1 = nullptr;
+};
+
+class StartRun {
+ public:
+  StartRun(WindowState& state, const StartRunControls& controls, Pacing& pacing, Platform& platform);
+
+  // Click of Start: checks the design, animates the sweep, leaves the pose
+  // at the set angle and fills the read-outs. May run nested in a wait.
+  void Start();
+
+  // The linkage inputs as the fields Text1 to Text8 hold them now.
+  LinkageParams ReadInputs() const;
+
+ private:
+  void SetAngleCaption();
+
+  WindowState& state_;
+  StartRunControls controls_;
+  Pacing& pacing_;
+  Platform& platform_;
+};
+
+}  // namespace fourbar
