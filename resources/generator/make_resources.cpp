@@ -20,21 +20,11 @@
 #include <numbers>
 #include <vector>
 
+#include "kinematics/linkage_model.h"
+
 namespace {
 
 constexpr double DegToRad = std::numbers::pi / 180.0;
-
-// The linkage the legend shows: the program's default inputs, in canvas units
-// and degrees.
-struct Linkage {
-  double linkA = 105.0;
-  double linkB = 225.0;
-  double linkC = 195.0;
-  double linkD = 150.0;
-  double linkE = 60.0;
-  double delta = 15.0;
-  double alpha = 30.0;
-};
 
 // One pose, in model units (y up), with the base pivot at the origin.
 // Directions are in degrees, counter-clockwise from +x.
@@ -50,29 +40,42 @@ QPointF Polar(QPointF from, double length, double degrees) {
   return from + QPointF(length * std::cos(degrees * DegToRad), length * std::sin(degrees * DegToRad));
 }
 
-double Direction(QPointF from, QPointF to) { return std::atan2(to.y() - from.y(), to.x() - from.x()) / DegToRad; }
+QPointF PointOf(const fourbar::SlotPoint& p) { return QPointF(p.XValue(), p.YValue()); }
 
-// Solves the linkage at crank angle theta (measured from D) in the assembly
-// mode the program uses: the rocker lies along the diagonal O4->P1 turned
-// clockwise by the triangle's angle at O4.
-Pose PoseAt(const Linkage &k, double theta) {
-  Pose p;
-  p.o2 = QPointF(0.0, 0.0);
-  p.o4 = Polar(p.o2, k.linkD, k.delta);
-  p.crankDir = theta + k.delta;
-  p.p1 = Polar(p.o2, k.linkA, p.crankDir);
+// The linkage the legend shows: the program's default inputs, solved by the
+// program's own solver with the base pivot at the origin.
+class Linkage {
+ public:
+  Linkage() {
+    model_.Params = fourbar::ReadParams(fourbar::InputTexts{});
+    model_.BaseX = fourbar::BaseCoordinate::Whole(0);
+    model_.BaseY = fourbar::BaseCoordinate::Whole(0);
+    model_.PlaceRockerPivot();
+  }
 
-  const QPointF diagonal = p.p1 - p.o4;
-  const double l = std::hypot(diagonal.x(), diagonal.y());
-  const double cosPsi = std::clamp((l * l + k.linkC * k.linkC - k.linkB * k.linkB) / (2.0 * l * k.linkC), -1.0, 1.0);
-  p.rockerDir = Direction(p.o4, p.p1) - std::acos(cosPsi) / DegToRad;
-  p.p2 = Polar(p.o4, k.linkC, p.rockerDir);
+  const fourbar::LinkageParams& Params() const { return model_.Params; }
+  double DeltaDegrees() const { return model_.Params.Delta * fourbar::DegPerRad; }
 
-  p.couplerDir = Direction(p.p1, p.p2);
-  p.eDir = p.couplerDir + k.alpha;
-  p.p3 = Polar(p.p1, k.linkE, p.eDir);
-  return p;
-}
+  // The pose at a whole crank angle theta in degrees, measured from D.
+  Pose At(int theta) {
+    model_.SolvePose(theta);
+    const fourbar::SampleTables& t = model_.Tables;
+    Pose p;
+    p.o2 = QPointF(0.0, 0.0);
+    p.o4 = PointOf(model_.RockerPivot());
+    p.p1 = PointOf(t.CrankPin(theta));
+    p.p2 = PointOf(t.Joint(theta));
+    p.p3 = PointOf(t.TracePoint(theta));
+    p.crankDir = theta + DeltaDegrees();
+    p.couplerDir = *t.CouplerAngle[theta] * fourbar::DegPerRad;
+    p.rockerDir = *t.RockerAngle[theta] * fourbar::DegPerRad;
+    p.eDir = p.couplerDir + static_cast<double>(model_.Params.Alpha) * fourbar::DegPerRad;
+    return p;
+  }
+
+ private:
+  fourbar::LinkageModel model_;
+};
 
 // Maps model units (y up) to picture pixels (y down); the only place that
 // knows about the flip and the scale.
@@ -179,9 +182,9 @@ QRectF BoundsOf(const std::vector<QPointF> &points) {
 QImage DrawLegend() {
   constexpr int Width = 857;
   constexpr int Height = 773;
-  constexpr double ShownTheta = 60.0;
-  constexpr double TrailStep = 10.0;
-  constexpr double CurveStep = 5.0;
+  constexpr int ShownTheta = 60;
+  constexpr int TrailStep = 10;
+  constexpr int CurveStep = 5;
 
   const QColor red(0xFF, 0x00, 0x00);
   const QColor green(0x00, 0xFF, 0x00);
@@ -191,22 +194,24 @@ QImage DrawLegend() {
   const QColor grey(0x90, 0x90, 0x90);
   const QColor white(0xFF, 0xFF, 0xFF);
 
-  const Linkage k;
-  const Pose pose = PoseAt(k, ShownTheta);
+  Linkage linkage;
+  const fourbar::LinkageParams& k = linkage.Params();
+  const double delta = linkage.DeltaDegrees();
+  const Pose pose = linkage.At(ShownTheta);
 
   // Everything that must fit: the crank circle, P2's arc, the coupler curve
   // and the grey extensions of the shown pose.
   std::vector<Pose> turn;
-  for (double theta = 0.0; theta < 360.0; theta += CurveStep) turn.push_back(PoseAt(k, theta));
-  std::vector<QPointF> extent{QPointF(-k.linkA, -k.linkA), QPointF(k.linkA, k.linkA)};
+  for (int theta = 0; theta < 360; theta += CurveStep) turn.push_back(linkage.At(theta));
+  std::vector<QPointF> extent{QPointF(-k.LinkA, -k.LinkA), QPointF(k.LinkA, k.LinkA)};
   for (const Pose &p : turn) {
     extent.push_back(p.p2);
     extent.push_back(p.p3);
   }
-  const double dExtension = 0.45 * k.linkD;
-  const double eExtension = 1.9 * k.linkE;
-  extent.push_back(Polar(pose.o2, -dExtension, k.delta));
-  extent.push_back(Polar(pose.o4, dExtension, k.delta));
+  const double dExtension = 0.45 * k.LinkD;
+  const double eExtension = 1.9 * k.LinkE;
+  extent.push_back(Polar(pose.o2, -dExtension, delta));
+  extent.push_back(Polar(pose.o4, dExtension, delta));
   extent.push_back(Polar(pose.p1, eExtension, pose.eDir));
 
   QImage image(Width, Height, QImage::Format_RGB32);
@@ -237,13 +242,13 @@ QImage DrawLegend() {
     painter.setPen(QPen(white, 3.0));
     painter.drawLine(QPointF(0, left.y()), QPointF(Width, left.y()));
   }
-  sheet.Line(Polar(pose.o2, -dExtension, k.delta), Polar(pose.o4, dExtension, k.delta), grey, ThinWidth);
+  sheet.Line(Polar(pose.o2, -dExtension, delta), Polar(pose.o4, dExtension, delta), grey, ThinWidth);
   sheet.Line(pose.p1, Polar(pose.p1, eExtension, pose.eDir), grey, ThinWidth);
 
   // The three paths as the trails of a run leave them.
   for (const Pose &p : turn) sheet.Dot(p.p3, 4.5, yellow);
-  for (double theta = 0.0; theta < 360.0; theta += TrailStep) {
-    const Pose p = PoseAt(k, theta);
+  for (int theta = 0; theta < 360; theta += TrailStep) {
+    const Pose p = linkage.At(theta);
     sheet.Ring(p.p1, 6.0, green, 2.5);
     sheet.Ring(p.p2, 6.0, cyan, 2.5);
   }
@@ -251,12 +256,12 @@ QImage DrawLegend() {
   // Angle marks.
   const double markWidth = 2.5;
   const double deltaRadius = 120.0;
-  sheet.Arc(pose.o2, deltaRadius, 180.0, 180.0 + k.delta, white, markWidth);
+  sheet.Arc(pose.o2, deltaRadius, 180.0, 180.0 + delta, white, markWidth);
   const double thetaRadius = 70.0;
-  sheet.Arc(pose.o2, thetaRadius, k.delta, pose.crankDir, white, markWidth);
+  sheet.Arc(pose.o2, thetaRadius, delta, pose.crankDir, white, markWidth);
   const double betaRadius = 75.0;
-  sheet.Arc(pose.o4, betaRadius, k.delta, pose.rockerDir, white, markWidth);
-  const double alphaRadius = sheet.ToPixels(1.5 * k.linkE);
+  sheet.Arc(pose.o4, betaRadius, delta, pose.rockerDir, white, markWidth);
+  const double alphaRadius = sheet.ToPixels(1.5 * k.LinkE);
   sheet.Arc(pose.p1, alphaRadius, pose.couplerDir, pose.eDir, white, markWidth);
 
   // The pose at the shown crank angle.
@@ -272,13 +277,13 @@ QImage DrawLegend() {
   sheet.Text(Midpoint(pose.p1, pose.p2), Beside(pose.couplerDir - 90.0, 34.0), "B", letterFont);
   sheet.Text(Midpoint(pose.o4, pose.p2), Beside(pose.rockerDir - 90.0, 32.0), "C", letterFont);
   // D sits near O4, in the gap between the link and the horizontal line.
-  sheet.Text(pose.o2 + 0.85 * (pose.o4 - pose.o2), Beside(k.delta - 90.0, 30.0), "D", letterFont);
+  sheet.Text(pose.o2 + 0.85 * (pose.o4 - pose.o2), Beside(delta - 90.0, 30.0), "D", letterFont);
   sheet.Text(Midpoint(pose.p1, pose.p3), Beside(pose.eDir + 90.0, 30.0), "E", letterFont);
 
   // Angle names, just outside the middle of their arcs.
-  sheet.Text(pose.o2, Beside(180.0 + k.delta / 2.0, deltaRadius + 30.0), QString(QChar(0x03B4)), greekFont);
-  sheet.Text(pose.o2, Beside((k.delta + pose.crankDir) / 2.0, thetaRadius + 30.0), QString(QChar(0x03B8)), greekFont);
-  sheet.Text(pose.o4, Beside((k.delta + pose.rockerDir) / 2.0, betaRadius + 30.0), QString(QChar(0x03B2)), greekFont);
+  sheet.Text(pose.o2, Beside(180.0 + delta / 2.0, deltaRadius + 30.0), QString(QChar(0x03B4)), greekFont);
+  sheet.Text(pose.o2, Beside((delta + pose.crankDir) / 2.0, thetaRadius + 30.0), QString(QChar(0x03B8)), greekFont);
+  sheet.Text(pose.o4, Beside((delta + pose.rockerDir) / 2.0, betaRadius + 30.0), QString(QChar(0x03B2)), greekFont);
   sheet.Text(pose.p1, Beside((pose.couplerDir + pose.eDir) / 2.0, alphaRadius + 28.0), QString(QChar(0x03B1)),
              greekFont);
 
