@@ -25,9 +25,9 @@ std::string SpeedText(int barValue);
 
 // The controls that pacing reads and writes.
 struct PacingControls {
-  QLabel* Label13 = nullptr;      // the countdown on the canvas
-  QLineEdit* Text9 = nullptr;     // the speed display
-  QLineEdit* Text10 = nullptr;    // the pause length, seconds
+  QLabel* Label13 = nullptr;       // the countdown on the canvas
+  QLineEdit* Text9 = nullptr;      // the speed display
+  QLineEdit* Text10 = nullptr;     // the pause length, seconds
   QScrollBar* VScroll1 = nullptr;  // the speed bar: the frame wait in ms
 };
 

@@ -154,8 +154,9 @@ void WriteScript(std::ostream& out, const ScriptSource& source) {
   lines.Word("OSNAP");
   lines.Word("OFF");  // running object snaps off
   lines.Word("LIMITS");
-  lines.Point({{0, NumberKind::Whole}, {0, NumberKind::Whole}});                         // lower-left corner
-  lines.Point({{source.CanvasWidth, NumberKind::Single}, {source.CanvasHeight, NumberKind::Single}});  // upper-right corner
+  lines.Point({{0, NumberKind::Whole}, {0, NumberKind::Whole}});  // lower-left corner
+  lines.Point(
+      {{source.CanvasWidth, NumberKind::Single}, {source.CanvasHeight, NumberKind::Single}});  // upper-right corner
   lines.Word("ZOOM");
   lines.Word("A");  // zoom to all
 

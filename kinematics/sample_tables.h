@@ -56,8 +56,8 @@ struct SampleTables {
   SlotTable RockerAngle;     // direction of O4->P2, radians
   SlotTable CouplerAngle;    // direction of P1->P2, radians, in (-pi/2, 3pi/2]
 
-  SlotPoint CrankPin(int slot) const { return {CrankX[slot], CrankY[slot]}; }  // P1
-  SlotPoint Joint(int slot) const { return {JointX[slot], JointY[slot]}; }     // P2
+  SlotPoint CrankPin(int slot) const { return {CrankX[slot], CrankY[slot]}; }    // P1
+  SlotPoint Joint(int slot) const { return {JointX[slot], JointY[slot]}; }       // P2
   SlotPoint TracePoint(int slot) const { return {TraceX[slot], TraceY[slot]}; }  // P3
 };
 

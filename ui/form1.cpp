@@ -214,7 +214,8 @@ void Form1::SetTabOrder() {
   for (const ControlDescription& spec : ControlTable()) {
     if (spec.tab >= 0 && Control(spec.name)->focusPolicy() != Qt::NoFocus) order.push_back(&spec);
   }
-  std::sort(order.begin(), order.end(), [](const ControlDescription* a, const ControlDescription* b) { return a->tab < b->tab; });
+  std::sort(order.begin(), order.end(),
+            [](const ControlDescription* a, const ControlDescription* b) { return a->tab < b->tab; });
   for (std::size_t i = 1; i < order.size(); ++i) {
     setTabOrder(Control(order[i - 1]->name), Control(order[i]->name));
   }

@@ -40,7 +40,7 @@ QPointF Polar(QPointF from, double length, double degrees) {
   return from + QPointF(length * std::cos(degrees * DegToRad), length * std::sin(degrees * DegToRad));
 }
 
-QPointF PointOf(const fourbar::SlotPoint& p) { return QPointF(p.XValue(), p.YValue()); }
+QPointF PointOf(const fourbar::SlotPoint &p) { return QPointF(p.XValue(), p.YValue()); }
 
 // The linkage the legend shows: the program's default inputs, solved by the
 // program's own solver with the base pivot at the origin.
@@ -53,13 +53,13 @@ class Linkage {
     model_.PlaceRockerPivot();
   }
 
-  const fourbar::LinkageParams& Params() const { return model_.Params; }
+  const fourbar::LinkageParams &Params() const { return model_.Params; }
   double DeltaDegrees() const { return model_.Params.Delta * fourbar::DegPerRad; }
 
   // The pose at a whole crank angle theta in degrees, measured from D.
   Pose At(int theta) {
     model_.SolvePose(theta);
-    const fourbar::SampleTables& t = model_.Tables;
+    const fourbar::SampleTables &t = model_.Tables;
     Pose p;
     p.o2 = QPointF(0.0, 0.0);
     p.o4 = PointOf(model_.RockerPivot());
@@ -195,7 +195,7 @@ QImage DrawLegend() {
   const QColor white(0xFF, 0xFF, 0xFF);
 
   Linkage linkage;
-  const fourbar::LinkageParams& k = linkage.Params();
+  const fourbar::LinkageParams &k = linkage.Params();
   const double delta = linkage.DeltaDegrees();
   const Pose pose = linkage.At(ShownTheta);
 

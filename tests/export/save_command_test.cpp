@@ -116,9 +116,7 @@ TEST(SaveCommandTest, WritesTheScriptAndConfirmsOnlyOnceTheFileIsWhole) {
   const std::string name = folder / "out.scr";
   ScriptedDialogs dialogs;
   dialogs.answers = {name};
-  dialogs.onMessage = [&] {
-    EXPECT_EQ(ReadFile(name), ScriptOf(CompletedRun(2.5), "90.5"));
-  };
+  dialogs.onMessage = [&] { EXPECT_EQ(ReadFile(name), ScriptOf(CompletedRun(2.5), "90.5")); };
   window.Save(dialogs);
 
   EXPECT_EQ(dialogs.messages, (std::vector<ScriptedDialogs::Message>{{"AutoCad的Script檔案已儲存好了!!", "存檔"}}));

@@ -66,11 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (set >= 0 && set <= 420) model.SolvePose(set);
   }
 
-  const fourbar::ScriptSource source{.Model = model,
-                                     .Step = step,
-                                     .SetAngle = fourbar::SetAngleOf(setAngle),
-                                     .CanvasWidth = 729,
-                                     .CanvasHeight = 640};
+  const fourbar::ScriptSource source{
+      .Model = model, .Step = step, .SetAngle = fourbar::SetAngleOf(setAngle), .CanvasWidth = 729, .CanvasHeight = 640};
   if (fourbar::CheckScript(source)) return 0;
   std::ostringstream out(std::ios::binary);
   fourbar::WriteScript(out, source);

@@ -82,8 +82,9 @@ TEST_F(WindowTest, NamedFacesHaveStandInsWithChineseGlyphs) {
     QWidget* widget;
     const char* family;
   } cases[] = {
-      {form->Control("Label1"), "AR PL UMing TW"},  {form->Label10, "AR PL UKai TW"},   {form->Command1, "Noto Sans CJK TC"},
-      {form->Text1, "Noto Sans CJK TC"}, {form->Label13, "Liberation Sans"},
+      {form->Control("Label1"), "AR PL UMing TW"}, {form->Label10, "AR PL UKai TW"},
+      {form->Command1, "Noto Sans CJK TC"},        {form->Text1, "Noto Sans CJK TC"},
+      {form->Label13, "Liberation Sans"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.widget->objectName().toStdString());
@@ -120,6 +121,16 @@ TEST_F(WindowTest, TabOrderFollowsTheTabNumbers) {
     from->setFocus();
     QTest::keyClick(from, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), to) << from->objectName().toStdString();
+  }
+}
+
+// The core's default input texts (the command line and the tests start
+// from them) are the texts the window's fields start with.
+TEST_F(WindowTest, InputFieldsStartWithTheCoresDefaultTexts) {
+  const InputTexts defaults;
+  for (int n = 1; n <= 8; ++n) {
+    const QString name = QStringLiteral("Text%1").arg(n);
+    EXPECT_EQ(form->Control<QLineEdit>(name.toStdString())->text().toStdString(), defaults.Field(n)) << n;
   }
 }
 
