@@ -65,6 +65,8 @@ void Pacing::SpeedBarChanged() {
 
 void Pacing::Pause() {
   if (platform_.Ending()) return;
+  const HandlerNesting nesting(state_);
+  if (!nesting.Entered()) return;
   state_.PauseFlag = 1;
   controls_.Label13->show();
   pauseLength_ = NumberIn(*controls_.Text10);

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <bitset>
+#include <cmath>
 
 #include "display/canvas.h"
 #include "display/field_text.h"
@@ -19,6 +20,15 @@ namespace {
 constexpr int TimerPeriodMs = 100;
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+bool Finite(const SlotPoint& p) { return p.X && p.Y && std::isfinite(*p.X) && std::isfinite(*p.Y); }
+
+// Whether every point of the pose at a slot can be drawn.
+bool PoseIsFinite(const LinkageModel& model, int slot) {
+  const SampleTables& t = model.Tables;
+  return Finite(t.CrankPin(slot)) && Finite(t.Joint(slot)) && Finite(t.TracePoint(slot)) &&
+         Finite(model.RockerPivot());
+}
 
 }  // namespace
 
@@ -39,6 +49,14 @@ LinkageParams StartRun::ReadInputs() const {
 
 void StartRun::Start() {
   if (platform_.Ending()) return;
+  const HandlerNesting nesting(state_);
+  if (!nesting.Entered()) return;
+  ++startsInProgress_;
+  struct Leave {
+    int& starts;
+    ~Leave() { --starts; }
+  } leave{startsInProgress_};
+
   controls_.Label10->hide();
   controls_.Label13->hide();
   controls_.Label18->show();
@@ -52,29 +70,33 @@ void StartRun::Start() {
   model.Params = ReadInputs();
   const LinkageParams& p = model.Params;
   if (const auto failure = CheckDesign(p.LinkA, p.LinkB, p.LinkC, p.LinkD)) {
-    platform_.ShowMessage(controls_.Window, Text(*failure), QStringLiteral("警告"), MessageIcon::Stop);
-    if (platform_.Ending()) return;
-    canvas.ClearCanvas();
-    state_.RunActive = false;
-    state_.BaseMoved = false;
-    controls_.Label10->show();
+    StopAsFailedCheck(*failure);
     return;
   }
 
   canvas.ClearCanvas();
   model.PlaceRockerPivot();
+  // Only what this run computes may be drawn or saved after it.
+  model.Tables = SampleTables{};
 
   // The step is fixed when the sweep begins; a nested run may change StepT.
   const double step = p.StepT;
-  std::bitset<TableSlots> solvedThisRun;
+  std::bitset<TableSlots> drawnThisRun;
   for (state_.Theta = 0; SweepGoesOn(state_.Theta, step); state_.Theta += step) {
+    // A nested run shares Theta and may leave it at a set angle without a
+    // slot (below 0, say): this sweep then ends there.
+    const std::optional<int> slot = SlotOf(state_.Theta);
+    if (!slot) break;
     SetAngleCaption();
     model.SolvePose(state_.Theta);
-    const int slot = *SlotOf(state_.Theta);
-    solvedThisRun.set(static_cast<std::size_t>(slot));
-    DrawPathDots(canvas, model, slot);
+    if (!PoseIsFinite(model, *slot)) {
+      StopAsFailedCheck(LinkageTooLargeMessage);
+      return;
+    }
+    drawnThisRun.set(static_cast<std::size_t>(*slot));
+    DrawPathDots(canvas, model, *slot);
     DrawPivotCircles(canvas, model);
-    DrawPoseLines(canvas, model, slot, false);
+    DrawPoseLines(canvas, model, *slot, false);
     DrawReferenceLines(canvas, model);
 
     pacing_.TickStep();
@@ -86,9 +108,10 @@ void StartRun::Start() {
     DrawReferenceLines(canvas, model);
   }
 
-  // The erasing blackened pixels of the dots it crossed; draw the paths again.
-  for (state_.Theta = 0; SweepGoesOn(state_.Theta, step); state_.Theta += step) {
-    DrawPathDots(canvas, model, *SlotOf(state_.Theta));
+  // The erasing blackened pixels of the dots it crossed; draw the dots of
+  // the frames again, in the sweep's order (its slots never decrease).
+  for (int slot = 0; slot < TableSlots; ++slot) {
+    if (drawnThisRun.test(static_cast<std::size_t>(slot))) DrawPathDots(canvas, model, slot);
   }
 
   state_.Theta = SetAngleOf(TextIn(*controls_.Text11));
@@ -96,7 +119,7 @@ void StartRun::Start() {
   if (const auto slot = SlotOf(state_.Theta)) {
     // A set angle that the sweep did not reach is solved for these inputs,
     // so the final pose is always the linkage at that angle.
-    if (!solvedThisRun.test(static_cast<std::size_t>(*slot))) model.SolvePose(state_.Theta);
+    if (!model.Tables.CrankX[*slot]) model.SolvePose(state_.Theta);
     DrawFinalPose(canvas, model, *slot);
     const ReadoutTexts readouts = model.ComputeReadouts(state_.Theta);
     controls_.Text12->setText(Text(readouts.X));
@@ -107,8 +130,21 @@ void StartRun::Start() {
     if (platform_.Ending()) return;
   }
 
-  state_.RunActive = false;
+  EndRun();
+}
+
+// A run ends, but a Start it is nested in is still in progress.
+void StartRun::EndRun() {
+  state_.RunActive = startsInProgress_ > 1;
   state_.BaseMoved = false;
+}
+
+void StartRun::StopAsFailedCheck(const std::string& message) {
+  platform_.ShowMessage(controls_.Window, Text(message), QStringLiteral("警告"), MessageIcon::Stop);
+  if (platform_.Ending()) return;
+  controls_.Picture1->ClearCanvas();
+  EndRun();
+  controls_.Label10->show();
 }
 
 void StartRun::SetAngleCaption() {

@@ -2,6 +2,8 @@
 // trails, and the pose left at the set angle with its read-outs.
 #pragma once
 
+#include <string>
+
 #include "display/window_state.h"
 
 class QLabel;
@@ -44,11 +46,18 @@ class StartRun {
 
  private:
   void SetAngleCaption();
+  void EndRun();
+  // Reports why the run cannot go on and leaves the state of a failed check.
+  void StopAsFailedCheck(const std::string& message);
 
   WindowState& state_;
   StartRunControls controls_;
   Pacing& pacing_;
   Platform& platform_;
+  int startsInProgress_ = 0;  // this run and the ones it is nested in
 };
+
+// Told when the lengths are too large for the arithmetic: a pose is not finite.
+inline constexpr const char* LinkageTooLargeMessage = "連桿長度過大,無法計算,請重新輸入!!";
 
 }  // namespace fourbar

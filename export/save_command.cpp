@@ -12,6 +12,16 @@ namespace {
 
 constexpr const char* NoticeTitle = "注意!";
 
+// A pasted line break or tab in a file name would make a file that no one
+// means to have; the C0 controls and DEL are refused.
+bool HasControlCharacter(const std::string& name) {
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 SaveOutcome SaveCommand(const SaveRequest& request, const LinkageModel& model, SaveDialogs& dialogs) {
@@ -27,6 +37,10 @@ SaveOutcome SaveCommand(const SaveRequest& request, const LinkageModel& model, S
   // Taken before the cancel test: a cancelled Save still takes the step.
   outcome.StepT = ReadNumber(request.StepText);
   if (fileName.empty()) return outcome;
+  if (HasControlCharacter(fileName)) {
+    dialogs.ShowMessage(ControlCharacterMessage, NoticeTitle);
+    return outcome;
+  }
 
   const ScriptSource source{.Model = model,
                             .Step = *outcome.StepT,

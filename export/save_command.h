@@ -37,6 +37,9 @@ struct SaveOutcome {
   std::optional<double> Theta;  // the set angle, once a file was written
 };
 
+// Told when the typed file name holds a control character (a pasted line break).
+inline constexpr const char* ControlCharacterMessage = "檔案名稱不可含有控制字元(如換行),請重新輸入!!";
+
 // The Click of Save on the model of the last run. Silent during a run;
 // refuses after a base move or before any Start ended; otherwise prompts for
 // a name, re-reads the step (also on cancel) and, unless the script cannot

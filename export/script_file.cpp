@@ -1,21 +1,35 @@
-// Writing a file through a temporary file and a rename (POSIX).
+// Writing a file through a temporary file and a rename. The program's only
+// POSIX calls stand here.
 #include "export/script_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace fourbar {
 namespace {
 
 // Tries with new names while a name is taken by another file.
 constexpr int NameAttempts = 100;
+// Symbolic links followed before giving up, as the system does (ELOOP).
+constexpr int MostLinks = 40;
+
+constexpr const char* TemporaryPrefix = ".fourbar-";
+constexpr const char* TemporarySuffix = ".tmp";
+
+// Not an errno: the name is a device, a FIFO or a socket.
+constexpr int NotRegularFile = -1;
 
 std::string FailureText(const std::string& fileName, int error) {
-  return "無法寫入檔案 " + fileName + ": " + std::strerror(error);
+  return "無法寫入檔案 " + fileName + ": " + FileErrorText(error);
 }
 
 // The folder part of a name, with its separator: "a/b.scr" gives "a/", a bare
@@ -25,13 +39,60 @@ std::string FolderOf(const std::string& fileName) {
   return slash == std::string::npos ? std::string() : fileName.substr(0, slash + 1);
 }
 
+// The name that a chain of symbolic links ends at; the name itself when it is
+// no link. The end need not exist (a dangling link names a file to create).
+// Returns false with errno set when a link cannot be read or the chain is
+// too long.
+bool FollowLinks(const std::string& fileName, std::string& target) {
+  target = fileName;
+  for (int hop = 0; hop < MostLinks; ++hop) {
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return true;
+    char buffer[PATH_MAX];
+    const ssize_t length = ::readlink(target.c_str(), buffer, sizeof buffer);
+    if (length < 0) return false;
+    if (static_cast<std::size_t>(length) == sizeof buffer) {
+      errno = ENAMETOOLONG;
+      return false;
+    }
+    const std::string link(buffer, static_cast<std::size_t>(length));
+    target = link.front() == '/' ? link : FolderOf(target) + link;
+  }
+  errno = ELOOP;
+  return false;
+}
+
+// Removes the temporary files in `folder` whose saving process is gone (a
+// save killed before its rename). A name whose process still runs, this one
+// or another copy of the program, is left alone.
+void RemoveStaleTemporaries(const std::string& folder) {
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (dir == nullptr) return;
+  const std::string prefix = TemporaryPrefix;
+  const std::string suffix = TemporarySuffix;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
+      continue;
+    }
+    // .fourbar-<pid>-<counter>.tmp
+    char* end = nullptr;
+    const long pid = std::strtol(name.c_str() + prefix.size(), &end, 10);
+    if (pid <= 0 || end == nullptr || *end != '-' || pid == ::getpid()) continue;
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    ::unlink((folder + name).c_str());
+  }
+  ::closedir(dir);
+}
+
 // Creates a new file that did not exist before, with the permissions that an
 // ordinary new file gets (0666 less the umask). Returns its descriptor, or -1
 // with errno set.
 int CreateTemporary(const std::string& folder, std::string& name) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-    name = folder + ".fourbar-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+    name = folder + TemporaryPrefix + std::to_string(::getpid()) + "-" + std::to_string(counter++) + TemporarySuffix;
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -56,23 +117,112 @@ bool WriteAll(int fd, std::string_view bytes) {
 // that cannot sync (EINVAL) has nothing more to do.
 bool Sync(int fd) { return ::fsync(fd) == 0 || errno == EINVAL; }
 
-}  // namespace
+// Makes the rename itself lasting. Best effort: the file is whole either way.
+void SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
 
-std::optional<std::string> WriteScriptFile(const std::string& fileName, std::string_view bytes) {
+// Writes the file where it stands, for a folder that takes no new file. Not
+// atomic, but the only way left; a failure is reported.
+int WriteInPlace(const std::string& target, std::string_view bytes) {
+  const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const bool written = WriteAll(fd, bytes) && Sync(fd);
+  const int error = errno;
+  if (::close(fd) != 0 && written) return errno;
+  return written ? 0 : error;
+}
+
+// Writes through a temporary file renamed over the target; 0 or an errno.
+// `existing` describes the file being replaced, if there is one.
+int WriteAndRename(const std::string& target, std::string_view bytes, const struct stat* existing) {
+  const std::string folder = FolderOf(target);
   std::string temporary;
-  int fd = CreateTemporary(FolderOf(fileName), temporary);
-  if (fd < 0) return FailureText(fileName, errno);
+  int fd = CreateTemporary(folder, temporary);
+  if (fd < 0) return errno;
 
-  if (WriteAll(fd, bytes) && Sync(fd)) {
-    const int closed = ::close(fd);
-    fd = -1;
-    if (closed == 0 && std::rename(temporary.c_str(), fileName.c_str()) == 0) return std::nullopt;
+  bool done = WriteAll(fd, bytes);
+  if (done && existing != nullptr) {
+    // The replacement keeps the old file's permissions and, where the system
+    // allows it, its owner.
+    done = ::fchmod(fd, existing->st_mode & 07777) == 0;
+    if (done && ::fchown(fd, existing->st_uid, existing->st_gid) != 0) errno = 0;
+  }
+  done = done && Sync(fd);
+  int error = errno;
+  if (::close(fd) != 0 && done) {
+    done = false;
+    error = errno;
+  }
+  fd = -1;
+  if (done && std::rename(temporary.c_str(), target.c_str()) == 0) {
+    SyncFolder(folder);
+    return 0;
+  }
+  if (done) error = errno;
+  ::unlink(temporary.c_str());
+  return error;
+}
+
+int Write(const std::string& fileName, std::string_view bytes) {
+  std::string target;
+  if (!FollowLinks(fileName, target)) return errno;
+
+  struct stat existing {};
+  const bool exists = ::stat(target.c_str(), &existing) == 0;
+  if (!exists && errno != ENOENT) return errno;
+  if (exists) {
+    if (S_ISDIR(existing.st_mode)) return EISDIR;
+    if (!S_ISREG(existing.st_mode)) return NotRegularFile;
+    // Whether a truncating open would be allowed, without truncating.
+    const int probe = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (probe < 0) return errno;
+    ::close(probe);
   }
 
-  const int error = errno;
-  if (fd >= 0) ::close(fd);
-  ::unlink(temporary.c_str());
-  return FailureText(fileName, error);
+  RemoveStaleTemporaries(FolderOf(target));
+  const int error = WriteAndRename(target, bytes, exists ? &existing : nullptr);
+  // A folder that takes no new file: an existing, writable file is written
+  // where it stands.
+  if (exists && (error == EACCES || error == EPERM || error == EROFS)) return WriteInPlace(target, bytes);
+  return error;
+}
+
+}  // namespace
+
+std::string FileErrorText(int error) {
+  switch (error) {
+    case ENOENT:
+      return "資料夾不存在";
+    case EACCES:
+    case EPERM:
+      return "沒有寫入的權限";
+    case EISDIR:
+      return "這是一個資料夾";
+    case ENOTDIR:
+      return "路徑中有一項不是資料夾";
+    case ENOSPC:
+    case EDQUOT:
+      return "磁碟已滿";
+    case EFBIG:
+      return "檔案太大";
+    case ENAMETOOLONG:
+      return "檔案名稱太長";
+    case EROFS:
+      return "唯讀的檔案系統";
+    case NotRegularFile:
+      return "不是一般的檔案";
+    default:
+      return std::strerror(error);
+  }
+}
+
+std::optional<std::string> WriteScriptFile(const std::string& fileName, std::string_view bytes) {
+  if (const int error = Write(fileName, bytes)) return FailureText(fileName, error);
+  return std::nullopt;
 }
 
 }  // namespace fourbar

@@ -1,5 +1,5 @@
-// Putting a script into a named file so that a failure never leaves a
-// partial or damaged file behind.
+// Putting a script into a named file the way a careful editor does: a
+// failure never leaves a partial or damaged file behind.
 #pragma once
 
 #include <optional>
@@ -12,11 +12,26 @@ namespace fourbar {
 // creating it or replacing it whole. The name is taken as typed: no extension
 // is added and a relative name is relative to the current working directory.
 //
-// The bytes go to a new temporary file in the same folder, which is then
-// renamed over the target, so the target either keeps its old contents or
-// has all of the new ones. On failure the temporary file is removed and the
-// result is a message naming the file and the reason, e.g.
-// "無法寫入檔案 a/b.scr: No such file or directory"; nothing on success.
+// - A regular file is replaced atomically: the bytes go to a new temporary
+//   file in the same folder, which is then renamed over it, so the file
+//   either keeps its old contents or has all of the new ones. It keeps its
+//   permission bits (and, where allowed, its owner). A hard link to the old
+//   file keeps the old contents.
+// - A symbolic link is followed: the file it names is written, the link stays.
+// - A name that is a folder, a device or a FIFO is refused, and so is a file
+//   that the user may not write, as a truncating open would refuse it.
+// - A writable file in a folder where no temporary file can be made is
+//   written in place.
+// - Temporary files that a save in the same folder left behind when its
+//   process was killed are removed.
+//
+// On failure the result is a message naming the file and the reason, e.g.
+// "無法寫入檔案 a/b.scr: 資料夾不存在"; nothing on success.
 std::optional<std::string> WriteScriptFile(const std::string& fileName, std::string_view bytes);
+
+// The reason given for a system error number: Traditional Chinese for the
+// common ones (no such folder, no permission, disk full, ...), the system's
+// own text for the rest.
+std::string FileErrorText(int error);
 
 }  // namespace fourbar

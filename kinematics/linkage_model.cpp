@@ -24,6 +24,10 @@ double SafeQuotient(double num, double den) {
 // limit +-pi/2; a segment of length zero has no direction and is taken as 0.
 double AtanRatio(double num, double den) { return std::atan(SafeQuotient(num, den)); }
 
+// A read-out's text; a value too large to compute says so instead of
+// leaving the field blank.
+std::string ReadoutText(double value) { return std::isfinite(value) ? FieldText(value) : ReadoutTooLargeText; }
+
 }  // namespace
 
 void LinkageModel::PlaceRockerPivot() {
@@ -89,14 +93,20 @@ ReadoutTexts LinkageModel::ComputeReadouts(double thetaDegrees) const {
   const double x = std::floor(100 * (Tables.TraceX.ValueAt(i) - BaseX.Value())) / 100;
   const double y = std::floor(100 * (Tables.TraceY.ValueAt(i) - BaseY.Value())) / 100;
   // The inclination of O4->P2 to D; atan knows it only up to a half turn, so
-  // a negative value is lifted once.
+  // it is brought into 0 up to 180 degrees, whatever delta is. (For a value
+  // from -180 up, that is the same as lifting a negative one once.)
   double beta =
       (AtanRatio(Tables.JointY.ValueAt(i) - PivotY.value_or(0.0), Tables.JointX.ValueAt(i) - PivotX.value_or(0.0)) -
        Params.Delta) *
       DegPerRad;
+  // Beyond about 1E13 degrees a double no longer holds the hundredths (nor
+  // the direction that atan gave): such a delta gives no angle to show.
+  constexpr double LargestAngle = 1e13;
+  if (!(std::fabs(beta) < LargestAngle)) beta = std::numeric_limits<double>::infinity();
+  beta = std::fmod(beta, 180.0);
   if (beta < 0) beta = beta + 180;
   beta = std::floor(100 * beta) / 100;
-  return {FieldText(x), FieldText(y), FieldText(beta)};
+  return {ReadoutText(x), ReadoutText(y), ReadoutText(beta)};
 }
 
 }  // namespace fourbar

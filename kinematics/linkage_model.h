@@ -26,8 +26,12 @@ class BaseCoordinate {
   bool single_;
 };
 
+// Shown in a read-out whose value is too large to compute (a huge E, say).
+inline constexpr const char* ReadoutTooLargeText = "數值過大";
+
 // The texts of the three read-outs: X and Y of P3 relative to O2, and the
-// rocker angle beta in degrees. A value that is not finite gives an empty text.
+// rocker angle beta in degrees, from 0 up to 180. A value that is not finite
+// gives ReadoutTooLargeText.
 struct ReadoutTexts {
   std::string X;
   std::string Y;

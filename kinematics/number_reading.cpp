@@ -109,13 +109,33 @@ double ReadDecimal(std::string_view text) {
   return negative ? -value : value;
 }
 
+// An input method in full-width mode types digits, period, plus, minus and
+// E as characters of the Halfwidth and Fullwidth Forms block (U+FF0B to
+// U+FF45, three bytes in UTF-8). The ASCII character each stands for, or 0
+// when the three bytes at `at` are none of them.
+char AsciiOfFullWidth(std::string_view text, std::size_t at) {
+  if (at + 2 >= text.size() || static_cast<unsigned char>(text[at]) != 0xEF) return 0;
+  const auto second = static_cast<unsigned char>(text[at + 1]);
+  const auto third = static_cast<unsigned char>(text[at + 2]);
+  if (second != 0xBC && second != 0xBD) return 0;
+  const int codePoint = 0xFF00 + ((second - 0xBC) << 6) + (third - 0x80);
+  const char ascii = static_cast<char>(codePoint - 0xFEE0);  // U+FF01..U+FF5E mirror ASCII 0x21..0x7E
+  const bool listed = IsDigit(ascii) || ascii == '.' || ascii == '+' || ascii == '-' || ascii == 'E' || ascii == 'e';
+  return third >= 0x80 && third <= 0xBF && listed ? ascii : 0;
+}
+
 }  // namespace
 
 double ReadNumber(std::string_view text) {
   std::string compact;
   compact.reserve(text.size());
-  for (char c : text) {
-    if (!IsBlank(c)) compact += c;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (const char ascii = AsciiOfFullWidth(text, i)) {
+      compact += ascii;
+      i += 2;
+    } else if (!IsBlank(text[i])) {
+      compact += text[i];
+    }
   }
   const std::string_view rest(compact);
   if (!rest.empty() && rest[0] == '&') {

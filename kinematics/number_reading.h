@@ -9,7 +9,9 @@ namespace fourbar {
 // feed) are ignored wherever they stand; an optional sign, digits with at most
 // one period, and an optional E/D exponent are read up to the first character
 // that cannot continue the number; no digit reads as 0. "&H…" and "&O…" are
-// hexadecimal and octal integers with 16- or 32-bit signed wrap.
+// hexadecimal and octal integers with 16- or 32-bit signed wrap. Full-width
+// digits, period, plus, minus and E (as an input method types them, "１５０")
+// read as their ASCII forms.
 //
 // Values beyond the range of a double saturate to the largest finite double
 // of that sign, and values too small for it read as 0, so the result is

@@ -6,7 +6,6 @@
 #include <QPixmap>
 #include <QScreen>
 #include <algorithm>
-#include <limits>
 #include <vector>
 
 #include "display/base_pivot.h"
@@ -23,6 +22,9 @@ namespace fourbar {
 namespace {
 
 constexpr int EscKey = 27;
+
+// Far more than any number needs; a paste of more is cut, quickly.
+constexpr int MaxFieldLength = 65535;
 
 QRect PixelRect(const ControlDescription& spec) {
   return QRect(spec.left / TwipsPerPixel, spec.top / TwipsPerPixel, spec.width / TwipsPerPixel,
@@ -87,7 +89,7 @@ QWidget* MakeControl(const ControlDescription& spec, QWidget* window, QWidget* c
     case ControlKind::LockedField: {
       auto* field = new QLineEdit(text, parent);
       field->setAlignment(Qt::AlignCenter);
-      field->setMaxLength(std::numeric_limits<int>::max());  // no length limit
+      field->setMaxLength(MaxFieldLength);
       field->setReadOnly(spec.kind == ControlKind::LockedField);
       SetColours(field, spec, QPalette::Base, QPalette::Text);
       widget = field;

@@ -137,7 +137,7 @@ TEST(SaveCommandTest, RefusalsAndFailuresWriteNothingAndKeepTheta) {
       {"0.001", "60", "a.scr", "計算間隔角度T太小,最小為0.01度,請重新輸入!!"},
       {"5", "-1", "a.scr", "設定A桿角度θ必須在0到420度之間!!"},
       {"3", "60", "a.scr", "尚有未計算的座標點,請按開始鈕重畫一遍,再存檔!!"},
-      {"5", "60", "missing/a.scr", "無法寫入檔案 " + (folder / "missing/a.scr") + ": No such file or directory"},
+      {"5", "60", "missing/a.scr", "無法寫入檔案 " + (folder / "missing/a.scr") + ": 資料夾不存在"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

@@ -60,10 +60,10 @@ TEST(ScriptFileTest, FailuresNameTheFileAndLeaveNothingBehind) {
     std::string reason;
   };
   const std::vector<Case> cases = {
-      {"missing/b.scr", "No such file or directory"},
-      {"folder", "Is a directory"},  // an existing folder of that name
-      {"file/b.scr", "Not a directory"},
-      {std::string(300, 'n'), "File name too long"},
+      {"missing/b.scr", "資料夾不存在"},
+      {"folder", "這是一個資料夾"},  // an existing folder of that name
+      {"file/b.scr", "路徑中有一項不是資料夾"},
+      {std::string(300, 'n'), "檔案名稱太長"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reason);
@@ -88,7 +88,7 @@ TEST(ScriptFileTest, AFailedWriteKeepsTheOldFile) {
     const FileSizeLimit fullDisk(100);
     error = WriteScriptFile(folder / "a.scr", std::string(1000, 'x'));
   }
-  EXPECT_EQ(error, "無法寫入檔案 " + (folder / "a.scr") + ": File too large");
+  EXPECT_EQ(error, "無法寫入檔案 " + (folder / "a.scr") + ": 檔案太大");
   EXPECT_EQ(ReadFile(folder / "a.scr"), old);
   EXPECT_EQ(folder.Entries(), Names{"a.scr"});
 }

@@ -162,7 +162,7 @@ TEST_F(SaveTest, AFolderThatDoesNotExistIsNamedInTheMessage) {
   ClickStart();
   platform.answers = {"missing/x.scr"};
   ClickSave();
-  ExpectMessages({{QStringLiteral("無法寫入檔案 missing/x.scr: No such file or directory"), Notice}});
+  ExpectMessages({{QStringLiteral("無法寫入檔案 missing/x.scr: 資料夾不存在"), Notice}});
   EXPECT_TRUE(folder.Entries().empty());
 }
 
@@ -174,7 +174,7 @@ TEST_F(SaveTest, AFailedWriteKeepsTheOldFile) {
     const FileSizeLimit fullDisk(1000);
     ClickSave();
   }
-  ExpectMessages({{QStringLiteral("無法寫入檔案 Mevoka.scr: File too large"), Notice}});
+  ExpectMessages({{QStringLiteral("無法寫入檔案 Mevoka.scr: 檔案太大"), Notice}});
   EXPECT_EQ(ReadFile(folder / "Mevoka.scr"), old);
   EXPECT_EQ(folder.Entries(), Names{"Mevoka.scr"});
   EXPECT_EQ(form->State().Theta, 60);

@@ -1,9 +1,9 @@
 // The window at start-up: controls, looks, tab order, flags and the small handlers.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QFontInfo>
 #include <QTest>
-#include <limits>
 
 #include "tests/gui/window_fixture.h"
 #include "ui/control_table.h"
@@ -27,7 +27,7 @@ TEST_F(WindowTest, EveryControlStandsWhereTheTableSaysWithItsLooks) {
       EXPECT_EQ(field->text(), QString::fromUtf8(spec.text));
       EXPECT_EQ(field->alignment(), Qt::AlignCenter);
       EXPECT_EQ(field->isReadOnly(), spec.kind == ControlKind::LockedField);
-      EXPECT_EQ(field->maxLength(), std::numeric_limits<int>::max());
+      EXPECT_EQ(field->maxLength(), 65535);
       EXPECT_EQ(field->palette().color(QPalette::Base), QColor(spec.background));
       if (spec.foreground) {
         EXPECT_EQ(field->palette().color(QPalette::Text), QColor(spec.foreground));
@@ -255,6 +255,14 @@ TEST_F(WindowTest, OnlyARealChangeOfAFieldCountsAsAnEdit) {
   form->Text12->setText("9");
   form->Text14->setText("9");
   EXPECT_EQ(form->State().InputsChanged, 0);
+}
+
+TEST_F(WindowTest, APasteOfTenMillionCharactersIsCutToTheFieldsLength) {
+  QApplication::clipboard()->setText(QString(10'000'000, QLatin1Char('7')));
+  form->Text1->setFocus();
+  form->Text1->selectAll();
+  QTest::keySequence(form->Text1, QKeySequence::Paste);
+  EXPECT_EQ(form->Text1->text(), QString(65535, QLatin1Char('7')));
 }
 
 TEST_F(WindowTest, EscEndsTheProgramFromAnyControlAndNeverReachesAField) {

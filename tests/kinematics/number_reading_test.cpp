@@ -38,6 +38,14 @@ TEST(ReadNumberTest, ReadsTable) {
       {"12E", 12},
       {"12E+", 12},
       {"12Ex5", 12},
+      // Full-width digits, period, signs and E, as an input method types them.
+      {"１５０", 150},
+      {"－１．５Ｅ２", -150},
+      {"＋３ｅ１", 30},
+      {"1０5", 105},
+      {"１，５", 1},          // a full-width comma ends the number, as a comma does
+      {"１５\xEF\xBC", 15},  // a cut-off character ends it too
+      {"\xEF\xBC\x10", 0},
       {"5.", 5},
       {".5", 0.5},
       {"-.5", -0.5},
