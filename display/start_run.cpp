@@ -26,8 +26,7 @@ bool Finite(const SlotPoint& p) { return p.X && p.Y && std::isfinite(*p.X) && st
 // Whether every point of the pose at a slot can be drawn.
 bool PoseIsFinite(const LinkageModel& model, int slot) {
   const SampleTables& t = model.Tables;
-  return Finite(t.CrankPin(slot)) && Finite(t.Joint(slot)) && Finite(t.TracePoint(slot)) &&
-         Finite(model.RockerPivot());
+  return Finite(t.CrankPin(slot)) && Finite(t.Joint(slot)) && Finite(t.TracePoint(slot)) && Finite(model.RockerPivot());
 }
 
 }  // namespace

@@ -138,6 +138,10 @@ TEST(SaveCommandTest, RefusalsAndFailuresWriteNothingAndKeepTheta) {
       {"5", "-1", "a.scr", "設定A桿角度θ必須在0到420度之間!!"},
       {"3", "60", "a.scr", "尚有未計算的座標點,請按開始鈕重畫一遍,再存檔!!"},
       {"5", "60", "missing/a.scr", "無法寫入檔案 " + (folder / "missing/a.scr") + ": 資料夾不存在"},
+      // A pasted line break, a tab, DEL: no such file is made.
+      {"5", "60", "a\nb.scr", ControlCharacterMessage},
+      {"5", "60", "a\tb.scr", ControlCharacterMessage},
+      {"5", "60", "a\x7F.scr", ControlCharacterMessage},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

@@ -3,9 +3,17 @@
 #include "export/script_file.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <random>
 #include <set>
 #include <string>
 
@@ -91,6 +99,227 @@ TEST(ScriptFileTest, AFailedWriteKeepsTheOldFile) {
   EXPECT_EQ(error, "無法寫入檔案 " + (folder / "a.scr") + ": 檔案太大");
   EXPECT_EQ(ReadFile(folder / "a.scr"), old);
   EXPECT_EQ(folder.Entries(), Names{"a.scr"});
+}
+
+TEST(ScriptFileTest, CommonReasonsAreGivenInChinese) {
+  const struct {
+    int error;
+    std::string text;
+  } cases[] = {
+      {ENOENT, "資料夾不存在"},
+      {EACCES, "沒有寫入的權限"},
+      {EPERM, "沒有寫入的權限"},
+      {EISDIR, "這是一個資料夾"},
+      {ENOTDIR, "路徑中有一項不是資料夾"},
+      {ENOSPC, "磁碟已滿"},
+      {EDQUOT, "磁碟已滿"},
+      {EFBIG, "檔案太大"},
+      {ENAMETOOLONG, "檔案名稱太長"},
+      {EROFS, "唯讀的檔案系統"},
+      {EIO, std::strerror(EIO)},  // the rest in the system's words
+  };
+  for (const auto& c : cases) EXPECT_EQ(FileErrorText(c.error), c.text) << c.error;
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat info {};
+  EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+  return info.st_mode;
+}
+
+TEST(ScriptFileTest, SymbolicLinksAreWrittenThroughAndStay) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder.Path() / "sub");
+  WriteFile(folder / "real.scr", "old");
+  ::chmod((folder / "real.scr").c_str(), 0640);
+  std::filesystem::create_symlink("real.scr", folder.Path() / "link.scr");
+  std::filesystem::create_symlink("link.scr", folder.Path() / "chain.scr");
+  std::filesystem::create_symlink("../real.scr", folder.Path() / "sub" / "up.scr");
+  std::filesystem::create_symlink("new.scr", folder.Path() / "dangling.scr");
+
+  for (const std::string name : {"link.scr", "chain.scr", "sub/up.scr"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(WriteScriptFile(folder / name, name), std::nullopt);
+    EXPECT_TRUE(S_ISLNK(ModeOf(folder / name)));
+    EXPECT_EQ(ReadFile(folder / "real.scr"), name);
+    EXPECT_EQ(ModeOf(folder / "real.scr") & 07777, 0640u);
+  }
+  // A link to a file not made yet makes that file.
+  EXPECT_EQ(WriteScriptFile(folder / "dangling.scr", "new"), std::nullopt);
+  EXPECT_TRUE(S_ISLNK(ModeOf(folder / "dangling.scr")));
+  EXPECT_EQ(ReadFile(folder / "new.scr"), "new");
+  EXPECT_EQ(folder.Entries(), (Names{"chain.scr", "dangling.scr", "link.scr", "new.scr", "real.scr", "sub"}));
+}
+
+TEST(ScriptFileTest, AReplacedFileKeepsItsPermissionBits) {
+  for (const mode_t mode : {0600, 0640, 0664, 0755}) {
+    SCOPED_TRACE(mode);
+    TempFolder folder;
+    WriteFile(folder / "a.scr", "old");
+    ::chmod((folder / "a.scr").c_str(), mode);
+    EXPECT_EQ(WriteScriptFile(folder / "a.scr", "new"), std::nullopt);
+    EXPECT_EQ(ReadFile(folder / "a.scr"), "new");
+    EXPECT_EQ(ModeOf(folder / "a.scr") & 07777, mode);
+  }
+}
+
+// Atomic replacement gives the name a new file: another name of the old
+// file keeps the old contents, whole.
+TEST(ScriptFileTest, AHardLinkKeepsTheOldContents) {
+  TempFolder folder;
+  WriteFile(folder / "a.scr", "old");
+  std::filesystem::create_hard_link(folder.Path() / "a.scr", folder.Path() / "b.scr");
+  EXPECT_EQ(WriteScriptFile(folder / "a.scr", "new"), std::nullopt);
+  EXPECT_EQ(ReadFile(folder / "a.scr"), "new");
+  EXPECT_EQ(ReadFile(folder / "b.scr"), "old");
+}
+
+// A folder, a link to one, a FIFO and a device are refused as they stand;
+// opening the FIFO would block, so it is never opened.
+TEST(ScriptFileTest, NamesThatAreNoRegularFileAreRefused) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder.Path() / "folder");
+  std::filesystem::create_directory_symlink("folder", folder.Path() / "to-folder");
+  ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0666), 0);
+  const bool device = ::mknod((folder / "null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+  struct Case {
+    std::string name, reason;
+  };
+  std::vector<Case> cases = {{"folder", "這是一個資料夾"}, {"to-folder", "這是一個資料夾"}, {"fifo", "不是一般的檔案"}};
+  if (device) cases.push_back({"null", "不是一般的檔案"});  // making a device node takes root
+  const Names before = folder.Entries();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(WriteScriptFile(folder / c.name, "new"), "無法寫入檔案 " + (folder / c.name) + ": " + c.reason);
+  }
+  EXPECT_EQ(folder.Entries(), before);
+  EXPECT_TRUE(S_ISFIFO(ModeOf(folder / "fifo")));
+  if (device) {
+    EXPECT_TRUE(S_ISCHR(ModeOf(folder / "null")));
+  }
+  EXPECT_TRUE(S_ISLNK(ModeOf(folder / "to-folder")));
+}
+
+// Runs `save` as a user without special rights: in a child process that
+// gives up root when the tests run as root (root may write anything), as it
+// is otherwise. Returns what the save returned, or "ok".
+std::string AsOrdinaryUser(const std::function<std::optional<std::string>()>& save) {
+  if (::geteuid() != 0) return save().value_or("ok");
+  int fds[2];
+  EXPECT_EQ(::pipe(fds), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(fds[0]);
+    constexpr uid_t Nobody = 65534;
+    std::string result = ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0 ? save().value_or("ok") : "setuid failed";
+    const ssize_t ignored = ::write(fds[1], result.data(), result.size());
+    (void)ignored;
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  std::string result;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) result.append(buffer, static_cast<std::size_t>(n));
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return result;
+}
+
+TEST(ScriptFileTest, FilesAndFoldersTheUserMayNotWrite) {
+  TempFolder folder;
+  ::chmod(folder.Path().c_str(), 0777);
+  const std::filesystem::path locked = folder.Path() / "locked";
+  std::filesystem::create_directory(locked);
+  WriteFile(folder / "read-only.scr", "old");
+  ::chmod((folder / "read-only.scr").c_str(), 0444);
+  WriteFile((locked / "writable.scr").string(), "old");
+  ::chmod((locked / "writable.scr").c_str(), 0666);
+  ::chmod(locked.c_str(), 0555);
+
+  // Refused as a truncating open would refuse it; the old file stays.
+  EXPECT_EQ(AsOrdinaryUser([&] { return WriteScriptFile(folder / "read-only.scr", "new"); }),
+            "無法寫入檔案 " + (folder / "read-only.scr") + ": 沒有寫入的權限");
+  EXPECT_EQ(ReadFile(folder / "read-only.scr"), "old");
+  // A folder that takes no new file: the writable file is written in place.
+  EXPECT_EQ(AsOrdinaryUser([&] { return WriteScriptFile((locked / "writable.scr").string(), "new"); }), "ok");
+  EXPECT_EQ(ReadFile((locked / "writable.scr").string()), "new");
+  EXPECT_EQ(ModeOf((locked / "writable.scr").string()) & 07777, 0666u);
+  // ... and a new file cannot be made there.
+  EXPECT_EQ(AsOrdinaryUser([&] { return WriteScriptFile((locked / "new.scr").string(), "new"); }),
+            "無法寫入檔案 " + (locked / "new.scr").string() + ": 沒有寫入的權限");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(locked), {}), 1);
+  ::chmod(locked.c_str(), 0755);  // so that the folder can be removed
+}
+
+// A file of `size` bytes all equal to `letter`: a version that was written whole.
+bool Whole(const std::string& bytes, std::size_t size) {
+  return bytes.size() == size && bytes.find_first_not_of(bytes.front()) == std::string::npos;
+}
+
+TEST(ScriptFileTest, TwoProcessesSavingOneNameLeaveOneWholeFile) {
+  TempFolder folder;
+  const std::string name = folder / "a.scr";
+  constexpr std::size_t Size = 1 << 20;
+  WriteFile(name, std::string(Size, 'o'));
+  pid_t children[2];
+  for (int k = 0; k < 2; ++k) {
+    children[k] = ::fork();
+    if (children[k] == 0) {
+      const std::string bytes(Size, k == 0 ? 'a' : 'b');
+      for (int i = 0; i < 40; ++i) {
+        if (WriteScriptFile(name, bytes)) ::_exit(1);
+      }
+      ::_exit(0);
+    }
+  }
+  // While both write, every read finds one whole version.
+  int running = 2;
+  while (running > 0) {
+    EXPECT_TRUE(Whole(ReadFile(name), Size));
+    running = 0;
+    for (const pid_t child : children) running += ::waitpid(child, nullptr, WNOHANG) == 0 ? 1 : 0;
+  }
+  for (const pid_t child : children) ::waitpid(child, nullptr, 0);
+  const std::string last = ReadFile(name);
+  EXPECT_TRUE(Whole(last, Size) && last.front() != 'o');
+  EXPECT_EQ(folder.Entries(), Names{"a.scr"});
+}
+
+// A save killed at any moment leaves the old file or the new one, whole; the
+// next save removes the temporary files that the killed ones left.
+TEST(ScriptFileTest, KilledSavesNeverTruncateAndLeaveNoTemporaryFile) {
+  TempFolder folder;
+  const std::string name = folder / "a.scr";
+  constexpr std::size_t Size = 1 << 21;
+  WriteFile(name, std::string(Size, 'a'));
+  std::mt19937 random(7);
+  for (int round = 0; round < 60; ++round) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      const std::string bytes(Size, static_cast<char>('b' + round % 20));
+      for (;;) WriteScriptFile(name, bytes);
+    }
+    ::usleep(std::uniform_int_distribution<useconds_t>(0, 4000)(random));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ASSERT_TRUE(Whole(ReadFile(name), Size)) << "round " << round;
+  }
+  EXPECT_EQ(WriteScriptFile(name, "last"), std::nullopt);
+  EXPECT_EQ(folder.Entries(), Names{"a.scr"});
+}
+
+TEST(ScriptFileTest, TemporaryFilesOfRunningSavesAreLeftAlone) {
+  TempFolder folder;
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string live = ".fourbar-" + std::to_string(::getppid()) + "-3.tmp";
+  const std::string dead = ".fourbar-" + std::to_string(gone) + "-3.tmp";
+  const std::string mine = ".fourbar-" + std::to_string(::getpid()) + "-999.tmp";
+  for (const std::string& n : {live, dead, mine, std::string(".fourbar-x-1.tmp")}) WriteFile(folder / n, "t");
+  EXPECT_EQ(WriteScriptFile(folder / "a.scr", "new"), std::nullopt);
+  EXPECT_EQ(folder.Entries(), (Names{live, mine, ".fourbar-x-1.tmp", "a.scr"}));
 }
 
 }  // namespace

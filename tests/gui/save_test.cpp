@@ -158,6 +158,29 @@ TEST_F(SaveTest, AfterAStartStoppedAtTheDesignCheckNothingIsComputedToSave) {
   EXPECT_TRUE(folder.Entries().empty());
 }
 
+// A slot solved by an earlier run with other lengths is not this run's: Save
+// refuses rather than write its pose beside the new paths.
+TEST_F(SaveTest, AFileNeverMixesTwoRuns) {
+  form->Text11->setText("400");
+  ClickStart();  // solves slot 400 with A = 105
+  form->Text2->setText("100");
+  form->Text11->setText("60");
+  ClickStart();  // the paths with A = 100
+  form->Text11->setText("400");
+  platform.messages.clear();
+  ClickSave();
+  ExpectMessages({{QStringLiteral("尚有未計算的座標點,請按開始鈕重畫一遍,再存檔!!"), Notice}});
+  EXPECT_TRUE(folder.Entries().empty());
+
+  // The slot of the final pose is the run's own: Save writes it.
+  ClickStart();
+  platform.messages.clear();
+  platform.answers = {"whole.scr"};
+  ClickSave();
+  ExpectMessages({{SavedText, QStringLiteral("存檔")}});
+  EXPECT_EQ(ReadFile(folder / "whole.scr"), ScriptOf(form->State().Model, "400"));
+}
+
 TEST_F(SaveTest, AFolderThatDoesNotExistIsNamedInTheMessage) {
   ClickStart();
   platform.answers = {"missing/x.scr"};

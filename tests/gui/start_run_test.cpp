@@ -287,5 +287,117 @@ TEST_F(StartRunTest, ASecondStartRunsWholeInsideTheFirst) {
   EXPECT_EQ(form->Text12->text(), "55.73");
 }
 
+// Holding a key on a button clicks it thousands of times, each click inside
+// the wait of the one before; the nesting stays bounded and the animation
+// goes on to its end.
+TEST_F(StartRunTest, ThousandsOfNestedClicksKeepTheStackBounded) {
+  struct Case {
+    const char* what;
+    int clicks;
+    QPushButton* Form1::*button;
+  };
+  for (const Case& c : {Case{"Start", 3000, &Form1::Command1}, Case{"Pause", 4000, &Form1::Command2}}) {
+    SCOPED_TRACE(c.what);
+    form->Text10->setText("0");  // pauses of no length
+    int clicks = 0;
+    int deepest = 0;
+    // Each click runs inside the wait of the one before, down to where the
+    // clicks are ignored; there the rest of them come at once.
+    platform.onPass = [&] {
+      deepest = std::max(deepest, form->State().NestedHandlers);
+      while (clicks < c.clicks) {
+        ++clicks;
+        QTest::mouseClick(form.get()->*c.button, Qt::LeftButton);
+      }
+    };
+    ClickStart();
+    EXPECT_EQ(clicks, c.clicks);
+    EXPECT_EQ(deepest, MaxNestedHandlers);
+    EXPECT_EQ(form->State().NestedHandlers, 0);
+    EXPECT_FALSE(form->State().RunActive);
+    EXPECT_EQ(form->Label18->text(), QStringLiteral("θ= 60"));
+    EXPECT_EQ(form->Text12->text(), "55.73");
+  }
+}
+
+// A nested run leaves Theta at a set angle without a slot: the outer sweep
+// ends there instead of reading an empty slot.
+TEST_F(StartRunTest, ANestedRunThatLeavesANegativeAngleEndsTheOuterSweep) {
+  form->Text11->setText("-100");
+  platform.At(0.025, [this] { ClickStart(); });
+  ClickStart();
+  // The outer run: 0, 5, 10; the nested run whole; then nothing more of the
+  // outer sweep, which would go on at -95.
+  EXPECT_EQ(captions, Captions(0, 5, 10) + Captions(0, 5, 360));
+  EXPECT_EQ(form->Label18->text(), QStringLiteral("θ=-100"));
+  ASSERT_EQ(platform.messages.size(), 2u);  // the range message of each run
+  for (const auto& message : platform.messages) EXPECT_EQ(message.text, QString::fromUtf8(SetAngleRangeMessage));
+  EXPECT_FALSE(form->State().RunActive);
+  EXPECT_EQ(form->State().NestedHandlers, 0);
+}
+
+// After a nested run has ended, the outer run is still in progress: a click
+// on the canvas must not move the base under it.
+TEST_F(StartRunTest, TheBaseStaysWhileAnOuterRunGoesOn) {
+  platform.At(0.025, [this] { ClickStart(); });
+  bool clicked = false;
+  platform.At(1.0, [&] {
+    ASSERT_TRUE(form->State().RunActive);
+    PressCanvasPixel(100, 590);
+    clicked = true;
+  });
+  ClickStart();
+  ASSERT_TRUE(clicked);
+  const LinkageModel& m = form->State().Model;
+  EXPECT_EQ(m.BaseX.Value(), 300);
+  EXPECT_EQ(m.BaseY.Value(), 200);
+  EXPECT_NEAR(std::hypot(*m.PivotX - 300, *m.PivotY - 200), 150, 1e-9);
+  EXPECT_FALSE(form->State().RunActive);
+}
+
+// Lengths too large for the arithmetic pass the design check but give no
+// pose: the run stops as a failed check does, saying why.
+TEST_F(StartRunTest, LengthsTooLargeToComputeStopTheRunWithTheirReason) {
+  for (QLineEdit* field : {form->Text1, form->Text2, form->Text3, form->Text4}) field->setText("1.3E154");
+  ClickStart();
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text, QStringLiteral("連桿長度過大,無法計算,請重新輸入!!"));
+  EXPECT_EQ(platform.messages[0].title, QStringLiteral("警告"));
+  EXPECT_EQ(platform.messages[0].icon, MessageIcon::Stop);
+  EXPECT_EQ(form->Label18->text(), QStringLiteral("θ= 0"));  // the first frame, never drawn
+  const QImage& drawing = form->Picture1->Drawing();
+  for (int r = 0; r < drawing.height(); r += 3) {
+    for (int c = 0; c < drawing.width(); c += 3) ASSERT_EQ(drawing.pixel(c, r) & 0xFFFFFF, 0u);
+  }
+  EXPECT_TRUE(form->Label10->isVisible());
+  EXPECT_FALSE(form->State().RunActive);
+  EXPECT_FALSE(form->State().BaseMoved);
+}
+
+TEST_F(StartRunTest, ReadOutsTooLargeToShowSaySoAndFullWidthDigitsRead) {
+  struct Case {
+    const char* field;
+    QString text;
+    QString x, y, beta;
+  };
+  const std::vector<Case> cases = {
+      {"Text5", "1E308", "數值過大", "數值過大", "52.7"}, {"Text6", "1E300", "-34.15", "-92.96", "數值過大"},
+      {"Text6", "300", "163.36", "-13.93", "52.7"},       {"Text2", "１０５", "55.73", "154.19", "52.7"},
+      {"Text1", "１．５Ｅ２", "55.73", "154.19", "52.7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    QLineEdit* field = form->Control<QLineEdit>(c.field);
+    const QString before = field->text();
+    field->setText(c.text);
+    ClickStart();
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(form->Text12->text(), c.x);
+    EXPECT_EQ(form->Text13->text(), c.y);
+    EXPECT_EQ(form->Text14->text(), c.beta);
+    field->setText(before);
+  }
+}
+
 }  // namespace
 }  // namespace fourbar::testing

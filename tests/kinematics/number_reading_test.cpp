@@ -43,7 +43,7 @@ TEST(ReadNumberTest, ReadsTable) {
       {"－１．５Ｅ２", -150},
       {"＋３ｅ１", 30},
       {"1０5", 105},
-      {"１，５", 1},          // a full-width comma ends the number, as a comma does
+      {"１，５", 1},         // a full-width comma ends the number, as a comma does
       {"１５\xEF\xBC", 15},  // a cut-off character ends it too
       {"\xEF\xBC\x10", 0},
       {"5.", 5},

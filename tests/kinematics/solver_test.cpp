@@ -284,6 +284,36 @@ TEST(ComputeReadoutsTest, WorkedReadouts) {
   }
 }
 
+// Turning the whole linkage by delta leaves the rocker's angle to D as it
+// is: beta lies in 0..180 for every delta. A value too large to show says so.
+TEST(ComputeReadoutsTest, BetaForAnyDeltaAndValuesTooLargeToShow) {
+  struct Case {
+    Inputs inputs;
+    std::string x, y, beta;
+  };
+  const std::vector<Case> cases = {
+      {{.delta = "15"}, "55.73", "154.19", "52.7"},
+      {{.delta = "300"}, "163.36", "-13.93", "52.7"},
+      {{.delta = "400"}, "-14.66", "163.29", "52.7"},
+      {{.delta = "720"}, "93.74", "134.51", "52.7"},
+      {{.delta = "-345"}, "55.73", "154.19", "52.7"},
+      {{.delta = "-90"}, "134.51", "-93.75", "52.7"},
+      {{.delta = "180"}, "-93.75", "-134.52", "52.7"},
+      // The direction of D is lost in a double this large.
+      {{.delta = "1E300"}, "-34.15", "-92.96", ReadoutTooLargeText},
+      {{.e = "1E308"}, ReadoutTooLargeText, ReadoutTooLargeText, "52.7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "delta " << c.inputs.delta << ", E " << c.inputs.e);
+    LinkageModel model = MakeModel(c.inputs);
+    model.SolvePose(60);
+    const ReadoutTexts texts = model.ComputeReadouts(60);
+    EXPECT_EQ(texts.X, c.x);
+    EXPECT_EQ(texts.Y, c.y);
+    EXPECT_EQ(texts.Beta, c.beta);
+  }
+}
+
 TEST(ComputeReadoutsTest, EmptySlotReadsAsZero) {
   const LinkageModel model = MakeModel();
   const ReadoutTexts texts = model.ComputeReadouts(400);
