@@ -74,9 +74,7 @@ void StartRun::Start() {
   }
 
   canvas.ClearCanvas();
-  model.PlaceRockerPivot();
-  // Only what this run computes may be drawn or saved after it.
-  model.Tables = SampleTables{};
+  model.BeginSweep();
 
   // The step is fixed when the sweep begins; a nested run may change StepT.
   const double step = p.StepT;
@@ -139,6 +137,9 @@ void StartRun::EndRun() {
 }
 
 void StartRun::StopAsFailedCheck(const std::string& message) {
+  // This Start has read its inputs into the model and forgotten the edits
+  // made before it: a run it is nested in cannot go on with them.
+  if (startsInProgress_ > 1) state_.InputsChanged = 1;
   platform_.ShowMessage(controls_.Window, Text(message), QStringLiteral("警告"), MessageIcon::Stop);
   if (platform_.Ending()) return;
   controls_.Picture1->ClearCanvas();

@@ -57,7 +57,4 @@ class StartRun {
   int startsInProgress_ = 0;  // this run and the ones it is nested in
 };
 
-// Told when the lengths are too large for the arithmetic: a pose is not finite.
-inline constexpr const char* LinkageTooLargeMessage = "連桿長度過大,無法計算,請重新輸入!!";
-
 }  // namespace fourbar

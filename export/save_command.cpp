@@ -1,10 +1,10 @@
 // The Save command.
 #include "export/save_command.h"
 
-#include <sstream>
+#include <filesystem>
 
+#include "export/exports.h"
 #include "export/script_file.h"
-#include "export/script_writer.h"
 #include "kinematics/number_reading.h"
 
 namespace fourbar {
@@ -22,9 +22,16 @@ bool HasControlCharacter(const std::string& name) {
   return false;
 }
 
+std::string AbsolutePath(const std::string& fileName) {
+  std::error_code ignored;
+  const std::filesystem::path absolute = std::filesystem::absolute(fileName, ignored);
+  return absolute.empty() ? fileName : absolute.lexically_normal().string();
+}
+
 }  // namespace
 
-SaveOutcome SaveCommand(const SaveRequest& request, const LinkageModel& model, SaveDialogs& dialogs) {
+SaveOutcome SaveCommand(const SaveRequest& request, const LinkageModel& model, SaveDialogs& dialogs,
+                        PictureFiles& pictures) {
   SaveOutcome outcome;
   if (request.RunActive) return outcome;
   if (request.BaseMoved) {
@@ -32,38 +39,38 @@ SaveOutcome SaveCommand(const SaveRequest& request, const LinkageModel& model, S
     return outcome;
   }
 
-  const std::string fileName =
+  const std::string typedName =
       dialogs.PromptFileName("請輸入AutoCad Script的檔案名稱:", "儲存Acad Script檔案", "Mevoka.scr");
   // Taken before the cancel test: a cancelled Save still takes the step.
   outcome.StepT = ReadNumber(request.StepText);
-  if (fileName.empty()) return outcome;
-  if (HasControlCharacter(fileName)) {
+  if (typedName.empty()) return outcome;
+  if (HasControlCharacter(typedName)) {
     dialogs.ShowMessage(ControlCharacterMessage, NoticeTitle);
     return outcome;
   }
+  const SaveTarget target = TargetOf(typedName);
 
-  const ScriptSource source{.Model = model,
-                            .Step = *outcome.StepT,
-                            .SetAngle = SetAngleOf(request.SetAngleText),
-                            .CanvasWidth = request.CanvasWidth,
-                            .CanvasHeight = request.CanvasHeight};
-  if (const auto refusal = CheckScript(source)) {
+  const DrawingSource source{.Model = model,
+                             .Step = *outcome.StepT,
+                             .SetAngle = SetAngleOf(request.SetAngleText),
+                             .CanvasWidth = request.CanvasWidth,
+                             .CanvasHeight = request.CanvasHeight};
+  if (const auto refusal = CheckDrawing(source)) {
     dialogs.ShowMessage(*refusal, NoticeTitle);
     return outcome;
   }
 
-  // The whole script is made first, so the file is open only while its bytes
-  // are written.
-  std::ostringstream script(std::ios::out | std::ios::binary);
-  WriteScript(script, source);
-  if (const auto failure = WriteScriptFile(fileName, script.view())) {
+  // The whole file is made first, so it is open only while its bytes are
+  // written.
+  const std::string bytes = ExportBytes(target.Format, source, pictures);
+  if (const auto failure = WriteScriptFile(target.FileName, bytes)) {
     dialogs.ShowMessage(*failure, NoticeTitle);
     return outcome;
   }
 
   // The script's loops leave the angle at the set angle.
   outcome.Theta = source.SetAngle;
-  dialogs.ShowMessage("AutoCad的Script檔案已儲存好了!!", "存檔");
+  dialogs.ShowMessage(std::string(SavedMessage(target.Format)) + "\n" + AbsolutePath(target.FileName), "存檔");
   return outcome;
 }
 

@@ -1,10 +1,11 @@
-// The Save command: asks for a file name and writes the script of the last
-// run into it.
+// The Save command: asks for a file name and writes the drawing of the last
+// run into it, in the format the name's extension asks for.
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "export/exports.h"
 #include "kinematics/linkage_model.h"
 
 namespace fourbar {
@@ -42,8 +43,10 @@ inline constexpr const char* ControlCharacterMessage = "檔案名稱不可含有
 
 // The Click of Save on the model of the last run. Silent during a run;
 // refuses after a base move or before any Start ended; otherwise prompts for
-// a name, re-reads the step (also on cancel) and, unless the script cannot
-// be written as it stands, writes it and confirms.
-SaveOutcome SaveCommand(const SaveRequest& request, const LinkageModel& model, SaveDialogs& dialogs);
+// a name, re-reads the step (also on cancel) and, unless the drawing cannot
+// be exported as it stands, writes the file in the format its name asks for
+// (see TargetOf) and confirms with the format and the file's absolute path.
+SaveOutcome SaveCommand(const SaveRequest& request, const LinkageModel& model, SaveDialogs& dialogs,
+                        PictureFiles& pictures);
 
 }  // namespace fourbar

@@ -1,6 +1,7 @@
 // The rocker pivot, the position solver and the read-outs.
 #include "kinematics/linkage_model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -29,6 +30,12 @@ double AtanRatio(double num, double den) { return std::atan(SafeQuotient(num, de
 std::string ReadoutText(double value) { return std::isfinite(value) ? FieldText(value) : ReadoutTooLargeText; }
 
 }  // namespace
+
+void LinkageModel::BeginSweep() {
+  Tables = SampleTables{};
+  PlaceRockerPivot();
+  Sweep = {Params, BaseX, BaseY};
+}
 
 void LinkageModel::PlaceRockerPivot() {
   PivotX = BaseX.Value() + Params.LinkD * std::cos(Params.Delta);
@@ -92,21 +99,29 @@ ReadoutTexts LinkageModel::ComputeReadouts(double thetaDegrees) const {
   const int i = *slot;
   const double x = std::floor(100 * (Tables.TraceX.ValueAt(i) - BaseX.Value())) / 100;
   const double y = std::floor(100 * (Tables.TraceY.ValueAt(i) - BaseY.Value())) / 100;
+  const double beta = std::floor(100 * RockerAngleToD(i)) / 100;
+  return {ReadoutText(x), ReadoutText(y), ReadoutText(beta)};
+}
+
+double LinkageModel::RockerAngleToD(int slot) const {
   // The inclination of O4->P2 to D; atan knows it only up to a half turn, so
   // it is brought into 0 up to 180 degrees, whatever delta is. (For a value
   // from -180 up, that is the same as lifting a negative one once.)
-  double beta =
-      (AtanRatio(Tables.JointY.ValueAt(i) - PivotY.value_or(0.0), Tables.JointX.ValueAt(i) - PivotX.value_or(0.0)) -
-       Params.Delta) *
-      DegPerRad;
-  // Beyond about 1E13 degrees a double no longer holds the hundredths (nor
-  // the direction that atan gave): such a delta gives no angle to show.
-  constexpr double LargestAngle = 1e13;
-  if (!(std::fabs(beta) < LargestAngle)) beta = std::numeric_limits<double>::infinity();
+  double beta = (AtanRatio(Tables.JointY.ValueAt(slot) - PivotY.value_or(0.0),
+                           Tables.JointX.ValueAt(slot) - PivotX.value_or(0.0)) -
+                 Params.Delta) *
+                DegPerRad;
   beta = std::fmod(beta, 180.0);
   if (beta < 0) beta = beta + 180;
-  beta = std::floor(100 * beta) / 100;
-  return {ReadoutText(x), ReadoutText(y), ReadoutText(beta)};
+  return beta;
+}
+
+double LinkageModel::TransmissionAngle(int slot) const {
+  // The lines' directions as the solver gave them (a link of length zero
+  // has direction 0), their difference folded into 0..90.
+  const double between =
+      std::fmod(std::fabs(Tables.CouplerAngle.ValueAt(slot) - Tables.RockerAngle.ValueAt(slot)) * DegPerRad, 180.0);
+  return std::min(between, 180.0 - between);
 }
 
 }  // namespace fourbar

@@ -26,6 +26,9 @@ class BaseCoordinate {
   bool single_;
 };
 
+// Told when the lengths are too large for the arithmetic: a pose is not finite.
+inline constexpr const char* LinkageTooLargeMessage = "連桿長度過大,無法計算,請重新輸入!!";
+
 // Shown in a read-out whose value is too large to compute (a huge E, say).
 inline constexpr const char* ReadoutTooLargeText = "數值過大";
 
@@ -45,6 +48,20 @@ struct LinkageModel {
   std::optional<double> PivotX;  // O4, empty until the first run places it
   std::optional<double> PivotY;
   SampleTables Tables;
+  // What the tables were computed from: the inputs and the base pivot of the
+  // Start that last filled them. Params and the base may have changed since
+  // (a Start stopped at the design check, a click on the canvas); exports
+  // describe the tables with these, so that a file never mixes two.
+  struct SweepRecord {
+    LinkageParams Params;
+    BaseCoordinate BaseX = BaseCoordinate::Whole(300);
+    BaseCoordinate BaseY = BaseCoordinate::Whole(200);
+  } Sweep;
+
+  // Begins the sweep of a Start: empties the tables, so that only what this
+  // sweep computes is there, places O4 and records what the sweep is
+  // computed from.
+  void BeginSweep();
 
   // O4 as a point; empty until the first run places it.
   SlotPoint RockerPivot() const { return {PivotX, PivotY}; }
@@ -58,6 +75,13 @@ struct LinkageModel {
 
   // The read-outs from the slot of theta; empty texts when theta has no slot.
   ReadoutTexts ComputeReadouts(double thetaDegrees) const;
+
+  // The rocker's angle to D at a slot, in degrees from 0 up to 180: the
+  // read-out beta before it is cut to hundredths.
+  double RockerAngleToD(int slot) const;
+  // The transmission angle at a slot: the acute angle between the coupler
+  // P1-P2 and the rocker O4-P2, in degrees from 0 to 90.
+  double TransmissionAngle(int slot) const;
 };
 
 }  // namespace fourbar

@@ -1,10 +1,22 @@
 // Reading the linkage inputs and the design check.
 #include "kinematics/linkage_params.h"
 
+#include <cmath>
+
 #include "kinematics/number_reading.h"
 #include "kinematics/single_precision.h"
 
 namespace fourbar {
+
+namespace {
+
+// A turn of 360 degrees leaves the linkage as it is. An angle beyond a
+// million degrees is taken modulo 360 before use: the sums with the crank's
+// and the coupler's directions would otherwise lose their turning (with an
+// alpha of 1E300, E would keep one direction while the coupler turns).
+double TurnsReduced(double degrees) { return std::fabs(degrees) > 1e6 ? std::fmod(degrees, 360.0) : degrees; }
+
+}  // namespace
 
 LinkageParams ReadParams(const FieldTextSource& fieldText) {
   LinkageParams params;
@@ -14,8 +26,8 @@ LinkageParams ReadParams(const FieldTextSource& fieldText) {
   params.LinkC = ReadNumber(fieldText(4));
   params.LinkE = ReadNumber(fieldText(5));
   params.StepT = ReadNumber(fieldText(8));
-  params.Delta = ReadNumber(fieldText(6)) / DegPerRad;
-  params.Alpha = ToSingle(ReadNumber(fieldText(7)) / DegPerRad);
+  params.Delta = TurnsReduced(ReadNumber(fieldText(6))) / DegPerRad;
+  params.Alpha = ToSingle(TurnsReduced(ReadNumber(fieldText(7))) / DegPerRad);
   return params;
 }
 

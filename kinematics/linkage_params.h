@@ -29,7 +29,8 @@ using FieldTextSource = std::function<std::string(int textNumber)>;
 
 // Reads Text1..Text8 by ReadNumber. The fields are asked in the order D, A,
 // B, C, E, T (Text8), delta (Text6), alpha (Text7). Angles are converted to
-// radians; alpha is then rounded to a float.
+// radians (beyond a million degrees, after taking them modulo 360); alpha is
+// then rounded to a float.
 LinkageParams ReadParams(const FieldTextSource& fieldText);
 
 // The texts of the input fields Text1..Text8, in the fields' order; each

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 namespace fourbar {
 namespace {
@@ -14,42 +15,61 @@ constexpr int PlainExponentLimit = 15;
 
 }  // namespace
 
-std::optional<std::string> DecimalText(double value, int significantDigits) {
-  if (!std::isfinite(value)) return std::nullopt;
-  if (value == 0) return "0";  // also -0
+void AppendDecimalText(std::string& out, double value, int significantDigits) {
+  if (!std::isfinite(value)) return;
+  if (value == 0) {  // also -0
+    out += '0';
+    return;
+  }
   significantDigits = std::clamp(significantDigits, 1, 17);
 
   // to_chars rounds the exact binary value correctly: "d.ddde+XX".
   char buffer[64];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific,
                                     significantDigits - 1);
-  const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
-  const std::size_t ePos = scientific.find('e');
-  std::string digits;
-  for (char c : scientific.substr(0, ePos)) {
-    if (c != '.') digits += c;
+  const char* const e = std::find(buffer, result.ptr, 'e');
+  char digits[20];
+  std::size_t count = 0;
+  for (const char* c = buffer; c != e; ++c) {
+    if (*c != '.') digits[count++] = *c;
   }
-  const int exponent = std::atoi(std::string(scientific.substr(ePos + 1)).c_str());
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  while (count > 1 && digits[count - 1] == '0') --count;
+  const bool negativeExponent = e[1] == '-';
+  int exponent = 0;
+  std::from_chars(e + 2, result.ptr, exponent);
+  if (negativeExponent) exponent = -exponent;
 
-  std::string text = value < 0 ? "-" : "";
+  if (value < 0) out += '-';
   if (exponent >= PlainExponentLimit || exponent < -PlainExponentLimit) {
-    text += digits[0];
-    if (digits.size() > 1) text += '.' + digits.substr(1);
-    text += exponent < 0 ? "E-" : "E+";
-    const std::string exponentDigits = std::to_string(std::abs(exponent));
-    if (exponentDigits.size() < 2) text += '0';
-    text += exponentDigits;
+    out += digits[0];
+    if (count > 1) {
+      out += '.';
+      out.append(digits + 1, count - 1);
+    }
+    out += negativeExponent ? "E-" : "E+";
+    if (std::abs(exponent) < 10) out += '0';
+    out += std::to_string(std::abs(exponent));
   } else if (exponent >= 0) {
     const auto intCount = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() <= intCount) {
-      text += digits + std::string(intCount - digits.size(), '0');
+    if (count <= intCount) {
+      out.append(digits, count);
+      out.append(intCount - count, '0');
     } else {
-      text += digits.substr(0, intCount) + '.' + digits.substr(intCount);
+      out.append(digits, intCount);
+      out += '.';
+      out.append(digits + intCount, count - intCount);
     }
   } else {
-    text += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    out += "0.";
+    out.append(static_cast<std::size_t>(-exponent - 1), '0');
+    out.append(digits, count);
   }
+}
+
+std::optional<std::string> DecimalText(double value, int significantDigits) {
+  if (!std::isfinite(value)) return std::nullopt;
+  std::string text;
+  AppendDecimalText(text, value, significantDigits);
   return text;
 }
 

@@ -16,6 +16,9 @@ namespace fourbar {
 // (1.5E+20, 2E-16) so that the text stays short. Empty for a value that is
 // not finite.
 std::optional<std::string> DecimalText(double value, int significantDigits);
+// The same text appended to `out` (nothing for a value that is not finite),
+// for writers that build a whole file in one buffer.
+void AppendDecimalText(std::string& out, double value, int significantDigits);
 
 // Field texts (read-outs, speed display): the shortest decimal text with at
 // most 15 significant digits, no leading blank. A value that is not finite

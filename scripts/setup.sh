@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk fonts-liberation
   xvfb xdotool x11-apps x11-utils imagemagick
+  python3 python3-ezdxf librecad libxml2-utils w3c-sgml-lib librsvg2-bin poppler-utils
 )
 
 missing=()

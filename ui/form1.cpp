@@ -15,6 +15,7 @@
 #include "resources/resource_paths.h"
 #include "ui/control_table.h"
 #include "ui/fonts.h"
+#include "ui/picture_files.h"
 #include "ui/save_dialogs.h"
 
 namespace fourbar {
@@ -270,13 +271,14 @@ void Form1::Command2_Click() { pacing_->Pause(); }
 void Form1::Command3_Click() {
   if (platform_.Ending()) return;
   PlatformSaveDialogs dialogs(platform_, this);
+  WindowPictures pictures(*this);
   const SaveOutcome outcome = SaveCommand({.RunActive = state_.RunActive,
                                            .BaseMoved = state_.BaseMoved,
                                            .CanvasWidth = Picture1->CanvasWidth(),
                                            .CanvasHeight = Picture1->CanvasHeight(),
                                            .StepText = TextIn(*Text8),
                                            .SetAngleText = TextIn(*Text11)},
-                                          state_.Model, dialogs);
+                                          state_.Model, dialogs, pictures);
   if (outcome.StepT) state_.Model.Params.StepT = *outcome.StepT;
   if (outcome.Theta) state_.Theta = *outcome.Theta;
 }

@@ -29,7 +29,7 @@ inline LinkageModel CompletedRun(double step = 5) {
   p.Delta = 15 / DegPerRad;
   p.Alpha = static_cast<float>(30 / DegPerRad);
   p.StepT = step;
-  model.PlaceRockerPivot();
+  model.BeginSweep();
   for (double theta = 0; SweepGoesOn(theta, step); theta += step) model.SolvePose(theta);
   return model;
 }
@@ -37,11 +37,11 @@ inline LinkageModel CompletedRun(double step = 5) {
 inline std::string ScriptOf(const LinkageModel& model, const std::string& setAngle = "60", float width = CanvasWidth,
                             float height = CanvasHeight) {
   std::ostringstream out(std::ios::out | std::ios::binary);
-  WriteScript(out, {.Model = model,
-                    .Step = model.Params.StepT,
-                    .SetAngle = SetAngleOf(setAngle),
-                    .CanvasWidth = width,
-                    .CanvasHeight = height});
+  WriteScript(out, BuildDrawing({.Model = model,
+                                 .Step = model.Params.StepT,
+                                 .SetAngle = SetAngleOf(setAngle),
+                                 .CanvasWidth = width,
+                                 .CanvasHeight = height}));
   return out.str();
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,6 +43,15 @@ class ScriptedDialogs final : public SaveDialogs {
   std::function<void()> onMessage;
 };
 
+// Pictures as placeholders: their drawing is the window's, tested there.
+class PlaceholderPictures final : public PictureFiles {
+ public:
+  std::string Png() override { return "PNG of the canvas"; }
+  std::string Pdf(const Drawing& drawing) override {
+    return "PDF with " + std::to_string(drawing.Paths.at(0).Points.size()) + " points a path";
+  }
+};
+
 // The window's state after a completed default Start.
 struct Window {
   bool runActive = false;
@@ -50,6 +60,7 @@ struct Window {
   LinkageModel model = CompletedRun();
   std::string stepText = "5";
   std::string setAngleText = "60";
+  PlaceholderPictures pictures;
 
   // A click of Save, its outcome applied as the window applies it.
   void Save(SaveDialogs& dialogs) {
@@ -59,7 +70,7 @@ struct Window {
                                              .CanvasHeight = CanvasHeight,
                                              .StepText = stepText,
                                              .SetAngleText = setAngleText},
-                                            model, dialogs);
+                                            model, dialogs, pictures);
     if (outcome.StepT) model.Params.StepT = *outcome.StepT;
     if (outcome.Theta) theta = *outcome.Theta;
   }
@@ -119,12 +130,51 @@ TEST(SaveCommandTest, WritesTheScriptAndConfirmsOnlyOnceTheFileIsWhole) {
   dialogs.onMessage = [&] { EXPECT_EQ(ReadFile(name), ScriptOf(CompletedRun(2.5), "90.5")); };
   window.Save(dialogs);
 
-  EXPECT_EQ(dialogs.messages, (std::vector<ScriptedDialogs::Message>{{"AutoCad的Script檔案已儲存好了!!", "存檔"}}));
+  EXPECT_EQ(dialogs.messages,
+            (std::vector<ScriptedDialogs::Message>{{"AutoCad的Script檔案已儲存好了!!\n" + name, "存檔"}}));
   EXPECT_EQ(window.theta, 90);
   EXPECT_EQ(window.model.Params.StepT, 2.5);
   EXPECT_FALSE(window.runActive);
   EXPECT_FALSE(window.baseMoved);
   EXPECT_EQ(folder.Entries(), std::set<std::string>{"out.scr"});
+}
+
+// The extension of the typed name, in any case, chooses the format; a name
+// without one is a script with ".scr" appended.
+TEST(SaveCommandTest, TheNameChoosesTheFormat) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder.Path() / "v1.2");
+  const DrawingSource source{
+      .Model = CompletedRun(), .Step = 5, .SetAngle = 60, .CanvasWidth = CanvasWidth, .CanvasHeight = CanvasHeight};
+  PlaceholderPictures pictures;
+  struct Case {
+    std::string typed, written;
+    FileFormat format;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"a.scr", "a.scr", FileFormat::Script, "AutoCad的Script檔案已儲存好了!!"},
+      {"b", "b.scr", FileFormat::Script, "AutoCad的Script檔案已儲存好了!!"},
+      {"v1.2/c", "v1.2/c.scr", FileFormat::Script, "AutoCad的Script檔案已儲存好了!!"},
+      {".hidden", ".hidden.scr", FileFormat::Script, "AutoCad的Script檔案已儲存好了!!"},
+      {"d.txt", "d.txt", FileFormat::Script, "AutoCad的Script檔案已儲存好了!!"},
+      {"e.DXF", "e.DXF", FileFormat::Dxf, "DXF圖檔已儲存好了!!"},
+      {"f.Svg", "f.Svg", FileFormat::Svg, "SVG圖檔已儲存好了!!"},
+      {"g.csv", "g.csv", FileFormat::Csv, "CSV資料檔已儲存好了!!"},
+      {"h.png", "h.png", FileFormat::Png, "PNG圖片已儲存好了!!"},
+      {"i.pdf", "i.pdf", FileFormat::Pdf, "PDF報告已儲存好了!!"},
+  };
+  const WorkingFolder inFolder(folder.Path());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Window window;
+    ScriptedDialogs dialogs;
+    dialogs.answers = {c.typed};
+    window.Save(dialogs);
+    const std::string path = (folder.Path() / c.written).string();
+    EXPECT_EQ(dialogs.messages, (std::vector<ScriptedDialogs::Message>{{c.message + "\n" + path, "存檔"}}));
+    EXPECT_EQ(ReadFile(path), ExportBytes(c.format, source, pictures));
+  }
 }
 
 TEST(SaveCommandTest, RefusalsAndFailuresWriteNothingAndKeepTheta) {

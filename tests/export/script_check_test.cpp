@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "export/script_writer.h"
+#include "export/drawing.h"
 #include "tests/export/linkage_run.h"
 
 namespace fourbar::testing {
@@ -17,6 +17,8 @@ const std::string StepZero = "計算間隔角度T不可為0,請重新輸入!!";
 const std::string StepTooSmall = "計算間隔角度T太小,最小為0.01度,請重新輸入!!";
 const std::string AngleOutside = "設定A桿角度θ必須在0到420度之間!!";
 const std::string Uncomputed = "尚有未計算的座標點,請按開始鈕重畫一遍,再存檔!!";
+// A point that is there but not finite: another Start cannot mend it.
+const std::string TooLarge = LinkageTooLargeMessage;
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 constexpr double NotANumber = std::numeric_limits<double>::quiet_NaN();
@@ -82,17 +84,17 @@ TEST(ScriptCheckTest, RefusesWhatCannotBeWritten) {
       {"a set angle that no run reached", Earlier::RunAt5, 5, "62", Uncomputed},
       {"an empty slot of the last loop angle", Earlier::RunAt5, 5, "60", Uncomputed,
        [](LinkageModel& m) { m.Tables.TraceY[360].reset(); }},
-      {"not a number on a path", Earlier::RunAt5, 5, "60", Uncomputed,
+      {"not a number on a path", Earlier::RunAt5, 5, "60", TooLarge,
        [](LinkageModel& m) { m.Tables.CrankX[100] = NotANumber; }},
-      {"infinite in the pose", Earlier::RunAt5, 5, "60", Uncomputed,
+      {"infinite in the pose", Earlier::RunAt5, 5, "60", TooLarge,
        [](LinkageModel& m) { m.Tables.JointY[60] = Infinity; }},
-      {"minus infinite at slot 0", Earlier::RunAt5, 5, "60", Uncomputed,
+      {"minus infinite at slot 0", Earlier::RunAt5, 5, "60", TooLarge,
        [](LinkageModel& m) { m.Tables.TraceX[0] = -Infinity; }},
       {"slot 0 alone with a negative step", Earlier::RunAt5, -5, "60", Uncomputed,
        [](LinkageModel& m) { m.Tables.CrankY[0].reset(); }},
-      {"O4 infinite", Earlier::RunAt5, 5, "60", Uncomputed, [](LinkageModel& m) { m.PivotX = Infinity; }},
-      {"O2 infinite", Earlier::RunAt5, 5, "60", Uncomputed,
-       [](LinkageModel& m) { m.BaseY = BaseCoordinate::Single(std::numeric_limits<float>::infinity()); }},
+      {"O4 infinite", Earlier::RunAt5, 5, "60", TooLarge, [](LinkageModel& m) { m.PivotX = Infinity; }},
+      {"O2 infinite", Earlier::RunAt5, 5, "60", TooLarge,
+       [](LinkageModel& m) { m.Sweep.BaseY = BaseCoordinate::Single(std::numeric_limits<float>::infinity()); }},
 
       // The order: step zero, step too small, set angle, points.
       {"step zero before the set angle", Earlier::NoRun, 0, "500", StepZero},
@@ -103,7 +105,7 @@ TEST(ScriptCheckTest, RefusesWhatCannotBeWritten) {
     SCOPED_TRACE(c.what);
     LinkageModel model = ModelAfter(c.earlier);
     c.change(model);
-    EXPECT_EQ(CheckScript({.Model = model, .Step = c.step, .SetAngle = SetAngleOf(c.setAngle)}), c.expected);
+    EXPECT_EQ(CheckDrawing({.Model = model, .Step = c.step, .SetAngle = SetAngleOf(c.setAngle)}), c.expected);
   }
 }
 

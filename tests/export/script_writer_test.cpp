@@ -129,8 +129,8 @@ TEST(ScriptWriterTest, NumbersAreWrittenByTheirKind) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.baseLine);
     LinkageModel model = CompletedRun();
-    model.BaseX = c.baseX;
-    model.BaseY = c.baseY;
+    model.Sweep.BaseX = c.baseX;  // where the sweep had O2
+    model.Sweep.BaseY = c.baseY;
     const std::vector<std::string> lines = LinesOf(ScriptOf(model, "60", c.canvasWidth, c.canvasHeight));
     ASSERT_EQ(lines.size(), 293u);
     EXPECT_EQ(lines[4], c.canvasLine);
@@ -147,7 +147,7 @@ TEST(ScriptWriterTest, AMovedBaseKeepsOtherPointsInDoublePrecision) {
   model.BaseY = BaseCoordinate::Single(305.0f);
   const LinkageModel defaults = CompletedRun();
   model.Params = defaults.Params;
-  model.PlaceRockerPivot();
+  model.BeginSweep();
   for (double theta = 0; theta <= 360; theta += 5) model.SolvePose(theta);
 
   const std::vector<std::string> lines = LinesOf(ScriptOf(model));

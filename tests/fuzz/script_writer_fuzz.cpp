@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const double step = model.Params.StepT;
   if (!fourbar::CheckDesign(model.Params.LinkA, model.Params.LinkB, model.Params.LinkC, model.Params.LinkD)) {
-    model.PlaceRockerPivot();
+    model.BeginSweep();
     // The sweep of a Start run, bounded like the script's own loops.
     int frames = 0;
     for (double theta = 0; fourbar::SweepGoesOn(theta, step) && frames <= fourbar::MaxLoopAngles;
@@ -66,11 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (set >= 0 && set <= 420) model.SolvePose(set);
   }
 
-  const fourbar::ScriptSource source{
+  const fourbar::DrawingSource source{
       .Model = model, .Step = step, .SetAngle = fourbar::SetAngleOf(setAngle), .CanvasWidth = 729, .CanvasHeight = 640};
-  if (fourbar::CheckScript(source)) return 0;
+  if (fourbar::CheckDrawing(source)) return 0;
   std::ostringstream out(std::ios::binary);
-  fourbar::WriteScript(out, source);
+  fourbar::WriteScript(out, fourbar::BuildDrawing(source));
   const std::string script = out.str();
   Require(source.SetAngle == std::floor(fourbar::ReadNumber(setAngle)));
   Require(script.find("nan") == std::string::npos && script.find("inf") == std::string::npos);

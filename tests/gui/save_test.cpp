@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/export/file_helpers.h"
 #include "tests/export/linkage_run.h"
@@ -18,7 +22,6 @@ using Names = std::set<std::string>;
 
 const QString Notice = QStringLiteral("注意!");
 const QString BaseMovedText = QStringLiteral("固定桿D的基點座標已重設,請按開始鈕重畫一遍,再存檔!!");
-const QString SavedText = QStringLiteral("AutoCad的Script檔案已儲存好了!!");
 
 class SaveTest : public WindowTest {
  protected:
@@ -39,6 +42,11 @@ class SaveTest : public WindowTest {
       EXPECT_EQ(platform.messages[i].title, expected[i].second) << i;
       EXPECT_EQ(platform.messages[i].icon, MessageIcon::None) << i;
     }
+  }
+
+  // The confirmation of a script written under `name` in the working folder.
+  QString Saved(const std::string& name) const {
+    return QStringLiteral("AutoCad的Script檔案已儲存好了!!\n") + QString::fromStdString(folder / name);
   }
 
   static std::string DefaultScript() { return ReadFile(FOURBAR_TEST_DATA "/default.scr"); }
@@ -63,7 +71,7 @@ TEST_F(SaveTest, RefusedAfterAClickOnTheCanvasUntilTheNextStart) {
 
   ClickStart();
   ClickSave();
-  ExpectMessages({{BaseMovedText, Notice}, {SavedText, QStringLiteral("存檔")}});
+  ExpectMessages({{BaseMovedText, Notice}, {Saved("Mevoka.scr"), QStringLiteral("存檔")}});
   EXPECT_EQ(folder.Entries(), Names{"Mevoka.scr"});
 }
 
@@ -113,7 +121,7 @@ TEST_F(SaveTest, TheDefaultNameLandsInTheWorkingFolderAndReplacesAnOlderFile) {
   WriteFile(folder / "Mevoka.scr", "an older file\r\n");
   ClickStart();
   ClickSave();  // the prompt is answered with its default
-  ExpectMessages({{SavedText, QStringLiteral("存檔")}});
+  ExpectMessages({{Saved("Mevoka.scr"), QStringLiteral("存檔")}});
   EXPECT_EQ(ReadFile(folder / "Mevoka.scr"), DefaultScript());
   EXPECT_EQ(folder.Entries(), Names{"Mevoka.scr"});
   const WindowState& s = form->State();
@@ -140,7 +148,7 @@ TEST_F(SaveTest, TwoSavesInARowWriteIdenticalFiles) {
   ClickSave();
   ClickSave();
   EXPECT_EQ(platform.prompts.size(), 2u);
-  ExpectMessages({{SavedText, QStringLiteral("存檔")}, {SavedText, QStringLiteral("存檔")}});
+  ExpectMessages({{Saved("first.scr"), QStringLiteral("存檔")}, {Saved("second.scr"), QStringLiteral("存檔")}});
   EXPECT_EQ(ReadFile(folder / "first.scr"), DefaultScript());
   EXPECT_EQ(ReadFile(folder / "second.scr"), DefaultScript());
 }
@@ -177,8 +185,23 @@ TEST_F(SaveTest, AFileNeverMixesTwoRuns) {
   platform.messages.clear();
   platform.answers = {"whole.scr"};
   ClickSave();
-  ExpectMessages({{SavedText, QStringLiteral("存檔")}});
+  ExpectMessages({{Saved("whole.scr"), QStringLiteral("存檔")}});
   EXPECT_EQ(ReadFile(folder / "whole.scr"), ScriptOf(form->State().Model, "400"));
+}
+
+// A Start that fails its check clears the mark of a moved base, as a
+// completed one does; what Save then writes is the earlier run, with the base
+// where that run had it.
+TEST_F(SaveTest, AfterABaseMoveAndAFailedCheckTheFileIsTheEarlierRunWhole) {
+  ClickStart();
+  PressCanvasPixel(100, 590);
+  form->Text3->setText("");  // fails the check: A + D > B + C
+  ClickStart();
+  ASSERT_EQ(platform.messages.size(), 1u);
+  platform.messages.clear();
+  ClickSave();
+  ExpectMessages({{Saved("Mevoka.scr"), QStringLiteral("存檔")}});
+  EXPECT_EQ(ReadFile(folder / "Mevoka.scr"), DefaultScript());
 }
 
 TEST_F(SaveTest, AFolderThatDoesNotExistIsNamedInTheMessage) {
@@ -201,6 +224,85 @@ TEST_F(SaveTest, AFailedWriteKeepsTheOldFile) {
   EXPECT_EQ(ReadFile(folder / "Mevoka.scr"), old);
   EXPECT_EQ(folder.Entries(), Names{"Mevoka.scr"});
   EXPECT_EQ(form->State().Theta, 60);
+}
+
+// The output of a command run through the shell, and whether it succeeded.
+std::pair<bool, std::string> Shell(const std::string& command) {
+  std::string output;
+  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+  if (pipe == nullptr) return {false, output};
+  char buffer[4096];
+  while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+  return {::pclose(pipe) == 0, output};
+}
+
+TEST_F(SaveTest, APngIsTheCanvasAsShownCaptionsIncluded) {
+  ClickStart();
+  platform.answers = {"canvas.png"};
+  ClickSave();
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text,
+            QStringLiteral("PNG圖片已儲存好了!!\n") + QString::fromStdString(folder / "canvas.png"));
+  const QImage saved(QString::fromStdString(folder / "canvas.png"));
+  ASSERT_EQ(saved.size(), QSize(729, 640));
+  const QImage shown = form->Picture1->grab(form->Picture1->contentsRect()).toImage();
+  EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32));
+  // The ring around O2, and the caption's green over the black canvas.
+  EXPECT_EQ(saved.pixel(form->Picture1->PixelOf(305, 201)) | 0xFF000000u, Palette(15));
+  const QRect caption = form->Label18->geometry().translated(-form->Picture1->contentsRect().topLeft());
+  bool green = false;
+  for (int x = caption.left(); x <= caption.right(); ++x) {
+    for (int y = caption.top(); y <= caption.bottom(); ++y) green = green || saved.pixel(x, y) == 0xFF00FF00u;
+  }
+  EXPECT_TRUE(green);
+}
+
+TEST_F(SaveTest, APdfIsAnA4ReportWithItsFontsEmbedded) {
+  ClickStart();
+  platform.answers = {"report.pdf"};
+  ClickSave();
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text,
+            QStringLiteral("PDF報告已儲存好了!!\n") + QString::fromStdString(folder / "report.pdf"));
+  const auto [infoRead, info] = Shell("pdfinfo " + folder / "report.pdf");
+  ASSERT_TRUE(infoRead) << info;
+  EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+  const auto [fontsRead, fonts] = Shell("pdffonts " + folder / "report.pdf");
+  ASSERT_TRUE(fontsRead) << fonts;
+  EXPECT_NE(fonts.find("UMingTW"), std::string::npos) << fonts;  // the stand-in of 新細明體
+  // Every font embedded: the column "emb", fifth from the end of a font's line.
+  std::istringstream lines(fonts);
+  std::string line;
+  for (int skip = 0; skip < 2 && std::getline(lines, line); ++skip) {
+  }
+  while (std::getline(lines, line)) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string w; in >> w;) words.push_back(w);
+    ASSERT_GE(words.size(), 6u) << line;
+    EXPECT_EQ(words[words.size() - 5], "yes") << line;
+  }
+  const auto [text, words] = Shell("pdftotext " + folder / "report.pdf" + " -");
+  ASSERT_TRUE(text);
+  for (const char* shown : {"四連桿機構設計與動態模擬程式", "固定桿D = 150", "連桿 A = 105", "C桿的角度β= 52.7"}) {
+    EXPECT_NE(words.find(shown), std::string::npos) << shown << " in\n" << words;
+  }
+  // The drawing in print colours on white: the green of P1's path, no canvas black.
+  const auto [drawn, drawnOutput] = Shell("pdftoppm -r 100 -png " + folder / "report.pdf" + " " + folder / "page");
+  ASSERT_TRUE(drawn) << drawnOutput;
+  const QImage page(QString::fromStdString(folder / "page-1.png"));
+  ASSERT_FALSE(page.isNull());
+  int darkGreen = 0, white = 0;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      const QColor c = page.pixelColor(x, y);
+      darkGreen += c.green() > 90 && c.green() - std::max(c.red(), c.blue()) > 60 ? 1 : 0;
+      white += c.lightness() > 250 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(darkGreen, 100);
+  EXPECT_GT(white, page.width() * page.height() * 8 / 10);
 }
 
 }  // namespace

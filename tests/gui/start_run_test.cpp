@@ -336,6 +336,22 @@ TEST_F(StartRunTest, ANestedRunThatLeavesANegativeAngleEndsTheOuterSweep) {
   EXPECT_EQ(form->State().NestedHandlers, 0);
 }
 
+// An edit made during a run and a nested Start that fails its check: the
+// outer run cannot go on with inputs that were read and refused.
+TEST_F(StartRunTest, ANestedStartThatFailsItsCheckEndsTheOuterRun) {
+  platform.At(0.025, [this] {
+    form->Text4->setText("-100");
+    ClickStart();
+  });
+  ClickStart();
+  EXPECT_EQ(captions, Captions(0, 5, 10));
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text, QStringLiteral("連桿長度設計錯誤(A +D+ C) < B "));
+  EXPECT_TRUE(form->State().RunActive);  // ended as an edit ends it
+  EXPECT_EQ(form->State().InputsChanged, 1);
+  EXPECT_FALSE(Tables().CrankX[15].has_value());
+}
+
 // After a nested run has ended, the outer run is still in progress: a click
 // on the canvas must not move the base under it.
 TEST_F(StartRunTest, TheBaseStaysWhileAnOuterRunGoesOn) {
@@ -381,7 +397,7 @@ TEST_F(StartRunTest, ReadOutsTooLargeToShowSaySoAndFullWidthDigitsRead) {
     QString x, y, beta;
   };
   const std::vector<Case> cases = {
-      {"Text5", "1E308", "數值過大", "數值過大", "52.7"}, {"Text6", "1E300", "-34.15", "-92.96", "數值過大"},
+      {"Text5", "1E308", "數值過大", "數值過大", "52.7"}, {"Text6", "1E300", "93.74", "134.51", "52.7"},
       {"Text6", "300", "163.36", "-13.93", "52.7"},       {"Text2", "１０５", "55.73", "154.19", "52.7"},
       {"Text1", "１．５Ｅ２", "55.73", "154.19", "52.7"},
   };

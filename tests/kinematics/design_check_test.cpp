@@ -1,6 +1,7 @@
 // Reading the linkage inputs and the design check.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -89,15 +90,24 @@ TEST(ReadParamsTest, FieldsThatAreNotNumbersReadAsZero) {
   EXPECT_EQ(params.StepT, 0);
 }
 
-TEST(ReadParamsTest, AnAlphaBeyondFloatRangeSaturates) {
-  // Converting such a double to float would be undefined; it saturates instead.
+// Beyond a million degrees an angle is taken modulo 360, so that its sum
+// with a direction keeps the direction's turning (and alpha stays far inside
+// the range of a float); up to there it is read as it stands.
+TEST(ReadParamsTest, AnglesOfManyTurnsAreTakenModulo360) {
   const struct {
     const char* text;
-    float alpha;
-  } cases[] = {{"1E300", std::numeric_limits<float>::max()}, {"-1E300", -std::numeric_limits<float>::max()}};
+    double degrees;
+  } cases[] = {{"1E300", std::fmod(1e300, 360.0)},
+               {"-1E300", std::fmod(-1e300, 360.0)},
+               {"1000030", 1000030 - 2777 * 360},
+               {"-1000030", -(1000030 - 2777 * 360)},
+               {"1000000", 1000000},
+               {"720", 720}};
   for (const auto& c : cases) {
-    const LinkageParams p = ReadParams([&c](int n) { return n == 7 ? std::string(c.text) : std::string(); });
-    EXPECT_EQ(p.Alpha, c.alpha) << c.text;
+    SCOPED_TRACE(c.text);
+    const LinkageParams p = ReadParams([&c](int n) { return n == 6 || n == 7 ? std::string(c.text) : std::string(); });
+    EXPECT_EQ(p.Delta, c.degrees / DegPerRad);
+    EXPECT_EQ(p.Alpha, static_cast<float>(c.degrees / DegPerRad));
   }
 }
 

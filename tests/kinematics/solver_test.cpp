@@ -299,8 +299,8 @@ TEST(ComputeReadoutsTest, BetaForAnyDeltaAndValuesTooLargeToShow) {
       {{.delta = "-345"}, "55.73", "154.19", "52.7"},
       {{.delta = "-90"}, "134.51", "-93.75", "52.7"},
       {{.delta = "180"}, "-93.75", "-134.52", "52.7"},
-      // The direction of D is lost in a double this large.
-      {{.delta = "1E300"}, "-34.15", "-92.96", ReadoutTooLargeText},
+      // Taken modulo 360 (0 here): the crank's turning is not lost in it.
+      {{.delta = "1E300"}, "93.74", "134.51", "52.7"},
       {{.e = "1E308"}, ReadoutTooLargeText, ReadoutTooLargeText, "52.7"},
   };
   for (const Case& c : cases) {

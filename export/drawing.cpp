@@ -1,0 +1,108 @@
+#include "export/drawing.h"
+
+#include <cmath>
+
+namespace fourbar {
+namespace {
+
+// One of the three points of the tables: CrankPin, Joint or TracePoint.
+using PointAccessor = SlotPoint (SampleTables::*)(int) const;
+
+DrawingPoint PointOf(const SlotPoint& p) { return {{p.X}, {p.Y}}; }
+
+// A point of the tables at the slot of an angle; empty when it has none.
+DrawingPoint TablePoint(const SampleTables& t, PointAccessor point, std::optional<int> slot) {
+  if (!slot) return {};
+  return PointOf((t.*point)(*slot));
+}
+
+// O2: whole numbers from start-up, 32-bit floats once a click moved it.
+DrawingNumber BaseNumber(const BaseCoordinate& c) {
+  return {c.Value(), c.IsSingle() ? NumberKind::Single : NumberKind::Whole};
+}
+
+// O2 where the sweep had it.
+DrawingPoint BasePoint(const LinkageModel& model) {
+  return {BaseNumber(model.Sweep.BaseX), BaseNumber(model.Sweep.BaseY)};
+}
+
+DrawingPoint PivotPoint(const LinkageModel& model) { return PointOf(model.RockerPivot()); }
+
+bool Present(const DrawingPoint& p) { return p.X.Value && p.Y.Value; }
+bool Finite(const DrawingPoint& p) {
+  return (!p.X.Value || std::isfinite(*p.X.Value)) && (!p.Y.Value || std::isfinite(*p.Y.Value));
+}
+
+// The path of one point: slot 0, then the slot of each loop angle.
+DrawingPath Path(const char* name, DrawingColour colour, const SampleTables& t, PointAccessor point, double step) {
+  DrawingPath path{name, colour, {TablePoint(t, point, 0)}};
+  ForEachLoopAngle(step, [&](double theta) { path.Points.push_back(TablePoint(t, point, SlotOf(theta))); });
+  return path;
+}
+
+}  // namespace
+
+std::optional<std::string> CheckDrawing(const DrawingSource& source) {
+  const double step = source.Step;
+  if (step == 0) return "計算間隔角度T不可為0,請重新輸入!!";
+
+  // Counted by the writers' own accumulation, which is what decides the
+  // length of a file (and whether the loop ends at all).
+  int loopAngles = 0;
+  for (double theta = step; SweepGoesOn(theta, step) && loopAngles <= MaxLoopAngles; theta += step) ++loopAngles;
+  if (loopAngles > MaxLoopAngles) return "計算間隔角度T太小,最小為0.01度,請重新輸入!!";
+
+  const double setAngle = source.SetAngle;
+  if (!(setAngle >= 0 && setAngle < TableSlots)) return SetAngleRangeMessage;
+
+  const LinkageModel& model = source.Model;
+  const SampleTables& t = model.Tables;
+  bool present = Present(BasePoint(model)) && Present(PivotPoint(model));
+  bool finite = Finite(BasePoint(model)) && Finite(PivotPoint(model));
+  const auto at = [&](std::optional<int> slot) {
+    for (const PointAccessor point : {&SampleTables::CrankPin, &SampleTables::Joint, &SampleTables::TracePoint}) {
+      const DrawingPoint p = TablePoint(t, point, slot);
+      present = present && Present(p);
+      finite = finite && Finite(p);
+    }
+  };
+  at(SlotOf(setAngle));
+  at(0);
+  ForEachLoopAngle(step, [&](double theta) { at(SlotOf(theta)); });
+  // A value that is there but not finite cannot be mended by another Start.
+  if (!finite) return LinkageTooLargeMessage;
+  if (!present) return "尚有未計算的座標點,請按開始鈕重畫一遍,再存檔!!";
+  return std::nullopt;
+}
+
+Drawing BuildDrawing(const DrawingSource& source) {
+  const LinkageModel& model = source.Model;
+  const SampleTables& t = model.Tables;
+  using C = DrawingColour;
+  Drawing drawing;
+  drawing.Extent = {{source.CanvasWidth, NumberKind::Single}, {source.CanvasHeight, NumberKind::Single}};
+  drawing.Paths = {Path("P1", C::Green, t, &SampleTables::CrankPin, source.Step),
+                   Path("P2", C::Cyan, t, &SampleTables::Joint, source.Step),
+                   Path("P3", C::Yellow, t, &SampleTables::TracePoint, source.Step)};
+
+  const std::optional<int> pose = SlotOf(source.SetAngle);
+  const DrawingPoint p1 = TablePoint(t, &SampleTables::CrankPin, pose);
+  const DrawingPoint p2 = TablePoint(t, &SampleTables::Joint, pose);
+  const DrawingPoint p3 = TablePoint(t, &SampleTables::TracePoint, pose);
+  const DrawingPoint o2 = BasePoint(model);
+  const DrawingPoint o4 = PivotPoint(model);
+  drawing.Lines = {{"E", C::Yellow, p3, p1},
+                   {"A", C::Green, p1, o2},
+                   {"D", C::White, o2, o4},
+                   {"C", C::Cyan, o4, p2},
+                   {"B", C::Magenta, p2, p1}};
+  constexpr int Radius = 5;
+  drawing.Circles = {{"P1", C::Green, p1, Radius},
+                     {"P2", C::Cyan, p2, Radius},
+                     {"P3", C::Yellow, p3, Radius},
+                     {"O2", C::White, o2, Radius},
+                     {"O4", C::White, o4, Radius}};
+  return drawing;
+}
+
+}  // namespace fourbar

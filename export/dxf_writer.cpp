@@ -1,0 +1,158 @@
+// Written by hand: DXF is a list of group-code and value lines, and the
+// libraries that Debian has for it are GPL-licensed or unmaintained, or write
+// sections that release 12 readers reject.
+#include "export/dxf_writer.h"
+
+#include <charconv>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "export/number_forms.h"
+
+namespace fourbar {
+namespace {
+
+constexpr const char* PoseLayer = "LINKAGE";
+
+std::string PathLayer(const DrawingPath& path) { return std::string(path.Name) + "_PATH"; }
+
+// The file's groups, built in one buffer.
+class DxfGroups {
+ public:
+  // One group: its code right-aligned in three columns, as AutoCAD writes it.
+  void Group(int code, std::string_view value) {
+    Code(code);
+    text_ += value;
+    text_ += "\r\n";
+  }
+  void Group(int code, int value) { Group(code, std::to_string(value)); }
+  void Number(int code, const DrawingNumber& n) {
+    Code(code);
+    AppendPlainNumber(text_, n);
+    text_ += "\r\n";
+  }
+  // A point as its x (code), y (code + 10) and z (code + 20) groups.
+  void Point(int code, const DrawingPoint& p) {
+    Number(code, p.X);
+    Number(code + 10, p.Y);
+    Group(code + 20, "0");
+  }
+  void Entity(std::string_view type, std::string_view layer, DrawingColour colour) {
+    Group(0, type);
+    Group(8, layer);
+    Group(62, AutoCadColour(colour));
+  }
+  const std::string& Text() const { return text_; }
+
+ private:
+  void Code(int code) {
+    char digits[8];
+    const auto result = std::to_chars(digits, digits + sizeof digits, code);
+    const auto length = static_cast<std::size_t>(result.ptr - digits);
+    if (length < 3) text_.append(3 - length, ' ');
+    text_.append(digits, length);
+    text_ += "\r\n";
+  }
+  std::string text_;
+};
+
+void WriteHeader(DxfGroups& dxf, const Drawing& drawing) {
+  const DrawingPoint origin{{0, NumberKind::Whole}, {0, NumberKind::Whole}};
+  dxf.Group(0, "SECTION");
+  dxf.Group(2, "HEADER");
+  dxf.Group(9, "$ACADVER");
+  dxf.Group(1, "AC1009");
+  dxf.Group(9, "$INSBASE");
+  dxf.Point(10, origin);
+  dxf.Group(9, "$EXTMIN");
+  dxf.Point(10, origin);
+  dxf.Group(9, "$EXTMAX");
+  dxf.Point(10, drawing.Extent);
+  dxf.Group(9, "$LIMMIN");
+  dxf.Group(10, "0");
+  dxf.Group(20, "0");
+  dxf.Group(9, "$LIMMAX");
+  dxf.Number(10, drawing.Extent.X);
+  dxf.Number(20, drawing.Extent.Y);
+  dxf.Group(0, "ENDSEC");
+}
+
+void WriteLayer(DxfGroups& dxf, std::string_view name, DrawingColour colour) {
+  dxf.Group(0, "LAYER");
+  dxf.Group(2, name);
+  dxf.Group(70, 0);
+  dxf.Group(62, AutoCadColour(colour));
+  dxf.Group(6, "CONTINUOUS");
+}
+
+void WriteTables(DxfGroups& dxf, const Drawing& drawing) {
+  dxf.Group(0, "SECTION");
+  dxf.Group(2, "TABLES");
+  // The one line type the layers use.
+  dxf.Group(0, "TABLE");
+  dxf.Group(2, "LTYPE");
+  dxf.Group(70, 1);
+  dxf.Group(0, "LTYPE");
+  dxf.Group(2, "CONTINUOUS");
+  dxf.Group(70, 0);
+  dxf.Group(3, "Solid line");
+  dxf.Group(72, 65);
+  dxf.Group(73, 0);
+  dxf.Group(40, "0.0");
+  dxf.Group(0, "ENDTAB");
+
+  dxf.Group(0, "TABLE");
+  dxf.Group(2, "LAYER");
+  dxf.Group(70, static_cast<int>(drawing.Paths.size()) + 2);
+  WriteLayer(dxf, "0", DrawingColour::White);
+  for (const DrawingPath& path : drawing.Paths) WriteLayer(dxf, PathLayer(path), path.Colour);
+  WriteLayer(dxf, PoseLayer, DrawingColour::White);
+  dxf.Group(0, "ENDTAB");
+  dxf.Group(0, "ENDSEC");
+}
+
+void WriteEntities(DxfGroups& dxf, const Drawing& drawing) {
+  dxf.Group(0, "SECTION");
+  dxf.Group(2, "ENTITIES");
+  for (const DrawingPath& path : drawing.Paths) {
+    const std::string layer = PathLayer(path);
+    dxf.Entity("POLYLINE", layer, path.Colour);
+    dxf.Group(66, 1);  // vertices follow
+    dxf.Point(10, {{0, NumberKind::Whole}, {0, NumberKind::Whole}});
+    dxf.Group(70, 0);  // open, two-dimensional
+    // A vertex takes the polyline's colour and, in two dimensions, z 0.
+    for (const DrawingPoint& p : path.Points) {
+      dxf.Group(0, "VERTEX");
+      dxf.Group(8, layer);
+      dxf.Number(10, p.X);
+      dxf.Number(20, p.Y);
+    }
+    dxf.Group(0, "SEQEND");
+    dxf.Group(8, layer);
+  }
+  for (const DrawingLine& line : drawing.Lines) {
+    dxf.Entity("LINE", PoseLayer, line.Colour);
+    dxf.Point(10, line.From);
+    dxf.Point(11, line.To);
+  }
+  for (const DrawingCircle& circle : drawing.Circles) {
+    dxf.Entity("CIRCLE", PoseLayer, circle.Colour);
+    dxf.Point(10, circle.Centre);
+    dxf.Group(40, circle.Radius);
+  }
+  dxf.Group(0, "ENDSEC");
+}
+
+}  // namespace
+
+void WriteDxf(std::ostream& out, const Drawing& drawing) {
+  DxfGroups dxf;
+  WriteHeader(dxf, drawing);
+  WriteTables(dxf, drawing);
+  WriteEntities(dxf, drawing);
+  dxf.Group(0, "EOF");
+  out.write(dxf.Text().data(), static_cast<std::streamsize>(dxf.Text().size()));
+}
+
+}  // namespace fourbar

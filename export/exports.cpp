@@ -1,0 +1,36 @@
+#include "export/exports.h"
+
+#include <sstream>
+
+#include "export/dxf_writer.h"
+#include "export/script_writer.h"
+#include "export/svg_writer.h"
+#include "export/sweep_table.h"
+
+namespace fourbar {
+
+std::string ExportBytes(FileFormat format, const DrawingSource& source, PictureFiles& pictures) {
+  // Binary, so that CR LF stands as the writers write it.
+  std::ostringstream out(std::ios::out | std::ios::binary);
+  switch (format) {
+    case FileFormat::Script:
+      WriteScript(out, BuildDrawing(source));
+      break;
+    case FileFormat::Dxf:
+      WriteDxf(out, BuildDrawing(source));
+      break;
+    case FileFormat::Svg:
+      WriteSvg(out, BuildDrawing(source));
+      break;
+    case FileFormat::Csv:
+      WriteCsv(out, BuildSweepTable(source.Model, source.Step));
+      break;
+    case FileFormat::Png:
+      return pictures.Png();
+    case FileFormat::Pdf:
+      return pictures.Pdf(BuildDrawing(source));
+  }
+  return std::move(out).str();
+}
+
+}  // namespace fourbar

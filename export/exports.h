@@ -1,0 +1,25 @@
+// The bytes of a file of each format, from the drawing of the last run.
+#pragma once
+
+#include <string>
+
+#include "export/drawing.h"
+#include "export/file_format.h"
+
+namespace fourbar {
+
+// The picture formats are drawn by the window's toolkit: they need the
+// canvas as it is shown, and fonts.
+class PictureFiles {
+ public:
+  virtual ~PictureFiles() = default;
+  // The canvas as the user sees it, captions included.
+  virtual std::string Png() = 0;
+  // A one-page A4 report: the drawing, the inputs and the read-outs.
+  virtual std::string Pdf(const Drawing& drawing) = 0;
+};
+
+// The file's bytes. Requires CheckDrawing(source) to have passed.
+std::string ExportBytes(FileFormat format, const DrawingSource& source, PictureFiles& pictures);
+
+}  // namespace fourbar

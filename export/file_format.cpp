@@ -1,0 +1,50 @@
+#include "export/file_format.h"
+
+#include <algorithm>
+
+namespace fourbar {
+namespace {
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+  return text;
+}
+
+}  // namespace
+
+SaveTarget TargetOf(const std::string& typedName) {
+  const std::size_t slash = typedName.rfind('/');
+  const std::size_t base = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t dot = typedName.rfind('.');
+  if (dot == std::string::npos || dot <= base) return {typedName + ".scr", FileFormat::Script};
+
+  const std::string extension = Lower(typedName.substr(dot + 1));
+  FileFormat format = FileFormat::Script;
+  if (extension == "dxf") format = FileFormat::Dxf;
+  if (extension == "svg") format = FileFormat::Svg;
+  if (extension == "csv") format = FileFormat::Csv;
+  if (extension == "png") format = FileFormat::Png;
+  if (extension == "pdf") format = FileFormat::Pdf;
+  return {typedName, format};
+}
+
+const char* SavedMessage(FileFormat format) {
+  switch (format) {
+    case FileFormat::Script:
+      break;
+    case FileFormat::Dxf:
+      return "DXF圖檔已儲存好了!!";
+    case FileFormat::Svg:
+      return "SVG圖檔已儲存好了!!";
+    case FileFormat::Csv:
+      return "CSV資料檔已儲存好了!!";
+    case FileFormat::Png:
+      return "PNG圖片已儲存好了!!";
+    case FileFormat::Pdf:
+      return "PDF報告已儲存好了!!";
+  }
+  return "AutoCad的Script檔案已儲存好了!!";
+}
+
+}  // namespace fourbar

@@ -1,0 +1,25 @@
+// The file formats that Save writes, chosen by the extension of the name.
+#pragma once
+
+#include <string>
+
+namespace fourbar {
+
+enum class FileFormat { Script, Dxf, Svg, Csv, Png, Pdf };
+
+struct SaveTarget {
+  std::string FileName;  // as typed, or with ".scr" appended
+  FileFormat Format;
+};
+
+// The extension of the typed name, compared without regard to case, chooses
+// the format: .dxf, .svg, .csv, .png, .pdf, and the AutoCAD script for .scr
+// and any other extension. A name with no extension at all (none in its last
+// part, or only a leading dot as in ".hidden") gets ".scr" appended, since
+// AutoCAD's script picker lists only *.scr files.
+SaveTarget TargetOf(const std::string& typedName);
+
+// The confirmation shown once the file is written, before its path.
+const char* SavedMessage(FileFormat format);
+
+}  // namespace fourbar

@@ -1,0 +1,50 @@
+#include "export/sweep_table.h"
+
+#include <cmath>
+#include <ostream>
+#include <string>
+
+#include "export/drawing.h"
+#include "export/number_forms.h"
+
+namespace fourbar {
+
+std::vector<SweepRow> BuildSweepTable(const LinkageModel& model, double step) {
+  // A model of its own, so that the run's tables stay as they are.
+  LinkageModel solver;
+  solver.Params = model.Sweep.Params;
+  solver.BaseX = model.Sweep.BaseX;
+  solver.BaseY = model.Sweep.BaseY;
+  solver.PivotX = model.PivotX;
+  solver.PivotY = model.PivotY;
+  std::vector<SweepRow> rows;
+  const auto add = [&](double theta) {
+    solver.SolvePose(theta);
+    const int slot = *SlotOf(theta);
+    const SampleTables& t = solver.Tables;
+    const SlotPoint p1 = t.CrankPin(slot), p2 = t.Joint(slot), p3 = t.TracePoint(slot);
+    rows.push_back({theta, p1.XValue(), p1.YValue(), p2.XValue(), p2.YValue(), p3.XValue(), p3.YValue(),
+                    solver.RockerAngleToD(slot), solver.TransmissionAngle(slot)});
+  };
+  add(0);
+  ForEachLoopAngle(step, add);
+  return rows;
+}
+
+void WriteCsv(std::ostream& out, const std::vector<SweepRow>& rows) {
+  std::string csv = "theta,p1_x,p1_y,p2_x,p2_y,p3_x,p3_y,beta,mu\r\n";
+  const auto number = [&csv](double v) {
+    if (std::isfinite(v)) AppendShortest(csv, v);
+  };
+  for (const SweepRow& r : rows) {
+    for (const double v : {r.Theta, r.P1X, r.P1Y, r.P2X, r.P2Y, r.P3X, r.P3Y, r.Beta}) {
+      number(v);
+      csv += ',';
+    }
+    number(r.Mu);
+    csv += "\r\n";
+  }
+  out.write(csv.data(), static_cast<std::streamsize>(csv.size()));
+}
+
+}  // namespace fourbar

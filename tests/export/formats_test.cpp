@@ -1,0 +1,213 @@
+// Every text format that Save writes, read back by readers that nobody here
+// wrote: ezdxf and LibreCAD for DXF, xmllint and librsvg for SVG, Python's
+// csv module for CSV. Each runs on the default run, a moved base and a step
+// that does not divide 360.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "export/dxf_writer.h"
+#include "export/number_forms.h"
+#include "export/svg_writer.h"
+#include "export/sweep_table.h"
+#include "tests/export/file_helpers.h"
+#include "tests/export/linkage_run.h"
+
+namespace fourbar::testing {
+namespace {
+
+struct Output {
+  int status;
+  std::string text;
+};
+
+// Runs a shell command; its standard output and exit status.
+Output RunCommand(const std::string& command) {
+  Output output{-1, ""};
+  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+  if (pipe == nullptr) return output;
+  std::array<char, 4096> buffer;
+  while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.text.append(buffer.data(), n);
+  const int status = ::pclose(pipe);
+  output.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return output;
+}
+
+std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+// The number a reader sees in the script's text of a drawing number.
+double ScriptValue(const DrawingNumber& n) { return std::stod(ScriptNumberText(n)); }
+
+struct Case {
+  std::string name;
+  LinkageModel model;
+  double step;
+};
+
+std::vector<Case> Cases() {
+  LinkageModel moved = CompletedRun(5);
+  moved.BaseX = BaseCoordinate::Single(123.5f);
+  moved.BaseY = BaseCoordinate::Single(321.25f);
+  moved.BeginSweep();
+  for (double theta = 0; theta <= 360; theta += 5) moved.SolvePose(theta);
+  // A run at 7 degrees solves its set angle, 60, after the sweep.
+  LinkageModel step7 = CompletedRun(7);
+  step7.SolvePose(60);
+  return {{"default", CompletedRun(5), 5}, {"moved-base", moved, 5}, {"step-7", step7, 7}};
+}
+
+Drawing DrawingOf(const Case& c) {
+  return BuildDrawing(
+      {.Model = c.model, .Step = c.step, .SetAngle = 60, .CanvasWidth = CanvasWidth, .CanvasHeight = CanvasHeight});
+}
+
+template <class Write, class Source>
+std::string Written(Write write, const Source& source) {
+  std::ostringstream out(std::ios::out | std::ios::binary);
+  write(out, source);
+  return out.str();
+}
+
+std::map<std::string, long> ColourCounts(const std::string& picture) {
+  const Output counted = RunCommand("/usr/bin/python3 " FOURBAR_TEST_SCRIPTS "/count_colours.py " + Quoted(picture));
+  EXPECT_EQ(counted.status, 0) << counted.text;
+  std::map<std::string, long> counts;
+  std::istringstream in(counted.text);
+  for (std::string name; in >> name;) in >> counts[name];
+  return counts;
+}
+
+TEST(FormatsTest, DxfReadsBackAsTheScriptsCoordinatesInEzdxf) {
+  for (const Case& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const Drawing drawing = DrawingOf(c);
+    WriteFile(folder / "a.dxf", Written(WriteDxf, drawing));
+    const Output read = RunCommand("/usr/bin/python3 " FOURBAR_TEST_SCRIPTS "/read_dxf.py " + Quoted(folder / "a.dxf"));
+    ASSERT_EQ(read.status, 0) << read.text;
+
+    std::istringstream lines(read.text);
+    std::string line;
+    std::vector<std::vector<std::string>> items;
+    while (std::getline(lines, line)) items.push_back(Words(line));
+    std::size_t i = 0;
+    const auto next = [&]() -> const std::vector<std::string>& { return items.at(i++); };
+    const auto expectPoint = [](const std::string& x, const std::string& y, const DrawingPoint& p) {
+      EXPECT_NEAR(std::stod(x), ScriptValue(p.X), 1e-9);
+      EXPECT_NEAR(std::stod(y), ScriptValue(p.Y), 1e-9);
+    };
+    EXPECT_EQ(next(), (std::vector<std::string>{"VERSION", "AC1009"}));
+    EXPECT_EQ(next(), (std::vector<std::string>{"HEADER", "$EXTMIN", "0.0", "0.0"}));
+    EXPECT_EQ(next(), (std::vector<std::string>{"HEADER", "$EXTMAX", "729.0", "640.0"}));
+    while (items.at(i)[0] != "POLYLINE") ++i;  // the limits and the layers
+    const std::map<std::string, std::string> colour = {{"P1", "3"}, {"P2", "4"}, {"P3", "2"}};
+    for (const DrawingPath& path : drawing.Paths) {
+      EXPECT_EQ(next(), (std::vector<std::string>{"POLYLINE", std::string(path.Name) + "_PATH", colour.at(path.Name),
+                                                  std::to_string(path.Points.size())}));
+      for (const DrawingPoint& p : path.Points) {
+        const auto& v = next();
+        ASSERT_EQ(v.size(), 3u);
+        expectPoint(v[1], v[2], p);
+      }
+    }
+    for (const DrawingLine& l : drawing.Lines) {
+      const auto& v = next();
+      ASSERT_EQ(v.size(), 7u);
+      EXPECT_EQ(v[0] + v[1] + v[2], "LINELINKAGE" + std::to_string(AutoCadColour(l.Colour)));
+      expectPoint(v[3], v[4], l.From);
+      expectPoint(v[5], v[6], l.To);
+    }
+    for (const DrawingCircle& circle : drawing.Circles) {
+      const auto& v = next();
+      ASSERT_EQ(v.size(), 6u);
+      EXPECT_EQ(v[0] + v[1] + v[2], "CIRCLELINKAGE" + std::to_string(AutoCadColour(circle.Colour)));
+      expectPoint(v[3], v[4], circle.Centre);
+      EXPECT_EQ(v[5], "5.0");
+    }
+    EXPECT_EQ(i, items.size());
+  }
+}
+
+TEST(FormatsTest, LibreCadPrintsTheDxf) {
+  for (const Case& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    WriteFile(folder / "a.dxf", Written(WriteDxf, DrawingOf(c)));
+    ::mkdir((folder / "runtime").c_str(), 0700);
+    // It can hang on a file it cannot read: a time-out counts as a failure.
+    const Output printed = RunCommand("cd " + Quoted(folder.Path().string()) +
+                                      " && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + Quoted(folder / "runtime") +
+                                      " timeout 60 librecad dxf2pdf -a -t . a.dxf");
+    ASSERT_EQ(printed.status, 0) << printed.text;
+    const Output page = RunCommand("pdftoppm -r 40 -png " + Quoted(folder / "a.pdf") + " " + Quoted(folder / "page"));
+    ASSERT_EQ(page.status, 0) << page.text;
+    const auto counts = ColourCounts(folder / "page-1.png");
+    for (const char* path : {"green", "cyan", "yellow"}) EXPECT_GT(counts.at(path), 100) << path;
+  }
+}
+
+TEST(FormatsTest, SvgIsValidSvg11AndDrawsEachPathInItsColour) {
+  for (const Case& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    WriteFile(folder / "a.svg", Written(WriteSvg, DrawingOf(c)));
+    const Output valid = RunCommand(
+        "xmllint --noout --nonet --dtdvalid "
+        "/usr/share/xml/w3c-sgml-lib/schema/dtd/REC-SVG11-20110816/svg11.dtd " +
+        Quoted(folder / "a.svg"));
+    EXPECT_EQ(valid.status, 0) << valid.text;
+    const Output drawn = RunCommand("rsvg-convert -o " + Quoted(folder / "a.png") + " " + Quoted(folder / "a.svg"));
+    ASSERT_EQ(drawn.status, 0) << drawn.text;
+    const auto counts = ColourCounts(folder / "a.png");
+    for (const char* path : {"green", "cyan", "yellow"}) EXPECT_GT(counts.at(path), 300) << path;
+    EXPECT_GT(counts.at("black"), 729 * 640 * 9 / 10);
+  }
+}
+
+TEST(FormatsTest, CsvReadsInPythonsCsvModuleAsTheSampleTable) {
+  for (const Case& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const std::vector<SweepRow> rows = BuildSweepTable(c.model, c.step);
+    WriteFile(folder / "a.csv", Written(WriteCsv, rows));
+    // Every field a number; prints the number of rows, the header, the first row.
+    const Output read = RunCommand(
+        "/usr/bin/python3 -c \"import csv, sys\n"
+        "rows = list(csv.reader(open(sys.argv[1], newline='')))\n"
+        "assert all(len(r) == 9 for r in rows)\n"
+        "[float(x) for r in rows[1:] for x in r]\n"
+        "print(len(rows) - 1); print(','.join(rows[0])); print(' '.join(repr(float(x)) for x in rows[1]))\" " +
+        Quoted(folder / "a.csv"));
+    ASSERT_EQ(read.status, 0) << read.text;
+    const std::vector<std::string> lines = [&] {
+      std::vector<std::string> l;
+      std::istringstream in(read.text);
+      for (std::string s; std::getline(in, s);) l.push_back(s);
+      return l;
+    }();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], std::to_string(static_cast<int>(360 / c.step) + 1));
+    EXPECT_EQ(lines[1], "theta,p1_x,p1_y,p2_x,p2_y,p3_x,p3_y,beta,mu");
+    // The first row is the pose at 0 degrees, as the tables hold it.
+    const SampleTables& t = c.model.Tables;
+    const std::vector<std::string> first = Words(lines[2]);
+    const std::vector<double> expected = {
+        0, *t.CrankX[0], *t.CrankY[0], *t.JointX[0], *t.JointY[0], *t.TraceX[0], *t.TraceY[0]};
+    for (std::size_t k = 0; k < expected.size(); ++k) EXPECT_EQ(std::stod(first.at(k)), expected[k]) << k;
+  }
+}
+
+}  // namespace
+}  // namespace fourbar::testing

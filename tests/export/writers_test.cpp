@@ -1,0 +1,115 @@
+// The writers of DXF, SVG and CSV against reference bytes, and the rules
+// they share: plain numbers, the format a name asks for.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "export/dxf_writer.h"
+#include "export/file_format.h"
+#include "export/number_forms.h"
+#include "export/svg_writer.h"
+#include "export/sweep_table.h"
+#include "tests/export/file_helpers.h"
+#include "tests/export/linkage_run.h"
+
+namespace fourbar::testing {
+namespace {
+
+Drawing DefaultDrawing() {
+  return BuildDrawing({.Model = CompletedRun(5), .Step = 5, .SetAngle = 60, .CanvasWidth = 729, .CanvasHeight = 640});
+}
+
+template <class Write, class Source>
+std::string Written(Write write, const Source& source) {
+  std::ostringstream out(std::ios::out | std::ios::binary);
+  write(out, source);
+  return out.str();
+}
+
+TEST(WritersTest, DefaultDrawingAsDxfAndSvgByteForByte) {
+  EXPECT_EQ(Written(WriteDxf, DefaultDrawing()), ReadFile(FOURBAR_TEST_DATA "/default.dxf"));
+  EXPECT_EQ(Written(WriteSvg, DefaultDrawing()), ReadFile(FOURBAR_TEST_DATA "/default.svg"));
+}
+
+TEST(WritersTest, PlainNumbersNeverUseAnExponent) {
+  const struct {
+    DrawingNumber number;
+    std::string text;
+  } cases[] = {
+      {{300, NumberKind::Whole}, "300"},
+      {{123.5f, NumberKind::Single}, "123.5"},
+      {{0.1f, NumberKind::Single}, "0.1"},
+      {{444.888874116736123}, "444.888874116736"},
+      {{-2.5e-16}, "0"},
+      {{1.5e20}, "150000000000000000000"},
+      {{-1e15}, "-1000000000000000"},
+      {{}, "0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PlainNumberText(c.number), c.text) << c.text;
+}
+
+TEST(WritersTest, CsvHeaderRowsAndShortestNumbers) {
+  const std::vector<SweepRow> rows = {
+      {0, 401.42221188171516, 227.175999282832, 1, 2, 3, 4, 52.5, 9.25},
+      {0.1 + 0.2, -0.5, 1e21, 0, 0, 0, 0, std::numeric_limits<double>::quiet_NaN(), 90}};
+  EXPECT_EQ(Written(WriteCsv, rows),
+            "theta,p1_x,p1_y,p2_x,p2_y,p3_x,p3_y,beta,mu\r\n"
+            "0,401.42221188171516,227.175999282832,1,2,3,4,52.5,9.25\r\n"
+            "0.30000000000000004,-0.5,1e+21,0,0,0,0,,90\r\n");
+}
+
+// A row is the pose at its own angle: a step finer than a degree is not
+// rounded to the whole-degree slots that the script's paths use.
+TEST(WritersTest, CsvRowsArePosesAtTheirOwnAngles) {
+  const LinkageModel model = CompletedRun(0.5);
+  const std::vector<SweepRow> rows = BuildSweepTable(model, 0.5);
+  ASSERT_EQ(rows.size(), 721u);
+  LinkageModel exact = CompletedRun(5);
+  for (const std::size_t k : {1u, 3u, 120u, 719u}) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(rows[k].Theta, 0.5 * static_cast<double>(k));
+    exact.SolvePose(rows[k].Theta);
+    const int slot = *SlotOf(rows[k].Theta);
+    EXPECT_EQ(rows[k].P1X, *exact.Tables.CrankX[slot]);
+    EXPECT_EQ(rows[k].P3Y, *exact.Tables.TraceY[slot]);
+    EXPECT_EQ(rows[k].Beta, exact.RockerAngleToD(slot));
+    EXPECT_EQ(rows[k].Mu, exact.TransmissionAngle(slot));
+  }
+  // At whole degrees the rows hold the values of a run at a whole step; the
+  // finer run's slot 60 holds its last angle there, 60.5.
+  EXPECT_EQ(rows[120].P2X, *CompletedRun(5).Tables.JointX[60]);
+  EXPECT_NE(rows[120].P2X, *model.Tables.JointX[60]);
+}
+
+TEST(WritersTest, TheExtensionChoosesTheFormat) {
+  const struct {
+    const char* typed;
+    const char* written;
+    FileFormat format;
+  } cases[] = {
+      {"a.scr", "a.scr", FileFormat::Script},
+      {"a.SCR", "a.SCR", FileFormat::Script},
+      {"a", "a.scr", FileFormat::Script},
+      {"dir.v2/a", "dir.v2/a.scr", FileFormat::Script},
+      {".hidden", ".hidden.scr", FileFormat::Script},
+      {"a.", "a.", FileFormat::Script},
+      {"a.txt", "a.txt", FileFormat::Script},
+      {"a.b.Dxf", "a.b.Dxf", FileFormat::Dxf},
+      {"a.svg", "a.svg", FileFormat::Svg},
+      {"a.CSV", "a.CSV", FileFormat::Csv},
+      {"a.png", "a.png", FileFormat::Png},
+      {"a.pDf", "a.pDf", FileFormat::Pdf},
+  };
+  for (const auto& c : cases) {
+    const SaveTarget target = TargetOf(c.typed);
+    EXPECT_EQ(target.FileName, c.written) << c.typed;
+    EXPECT_EQ(target.Format, c.format) << c.typed;
+  }
+}
+
+}  // namespace
+}  // namespace fourbar::testing
