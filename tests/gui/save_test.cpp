@@ -5,6 +5,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -47,6 +48,18 @@ class SaveTest : public WindowTest {
   // The confirmation of a script written under `name` in the working folder.
   QString Saved(const std::string& name) const {
     return QStringLiteral("AutoCad的Script檔案已儲存好了!!\n") + QString::fromStdString(folder / name);
+  }
+
+  // The runs that every picture format is read back for: the default one,
+  // one with the base moved, and a step that does not divide 360.
+  struct PictureCase {
+    const char* name;
+    std::function<void()> prepare;
+  };
+  std::vector<PictureCase> PictureCases() {
+    return {{"default", [] {}},
+            {"moved-base", [this] { PressCanvasPixel(200, 400); }},
+            {"step-7", [this] { form->Text8->setText("7"); }}};
   }
 
   static std::string DefaultScript() { return ReadFile(FOURBAR_TEST_DATA "/default.scr"); }
@@ -237,72 +250,104 @@ std::pair<bool, std::string> Shell(const std::string& command) {
 }
 
 TEST_F(SaveTest, APngIsTheCanvasAsShownCaptionsIncluded) {
-  ClickStart();
-  platform.answers = {"canvas.png"};
-  ClickSave();
-  ASSERT_EQ(platform.messages.size(), 1u);
-  EXPECT_EQ(platform.messages[0].text,
-            QStringLiteral("PNG圖片已儲存好了!!\n") + QString::fromStdString(folder / "canvas.png"));
-  const QImage saved(QString::fromStdString(folder / "canvas.png"));
-  ASSERT_EQ(saved.size(), QSize(729, 640));
-  const QImage shown = form->Picture1->grab(form->Picture1->contentsRect()).toImage();
-  EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32));
-  // The ring around O2, and the caption's green over the black canvas.
-  EXPECT_EQ(saved.pixel(form->Picture1->PixelOf(305, 201)) | 0xFF000000u, Palette(15));
-  const QRect caption = form->Label18->geometry().translated(-form->Picture1->contentsRect().topLeft());
-  bool green = false;
-  for (int x = caption.left(); x <= caption.right(); ++x) {
-    for (int y = caption.top(); y <= caption.bottom(); ++y) green = green || saved.pixel(x, y) == 0xFF00FF00u;
+  for (const PictureCase& c : PictureCases()) {
+    SCOPED_TRACE(c.name);
+    c.prepare();
+    ClickStart();
+    platform.messages.clear();
+    const std::string name = std::string(c.name) + ".png";
+    platform.answers = {QString::fromStdString(name)};
+    ClickSave();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text,
+              QStringLiteral("PNG圖片已儲存好了!!\n") + QString::fromStdString(folder / name));
+    // ImageMagick reads it as a PNG of the canvas's size.
+    const auto [identified, identity] = Shell("identify -format '%m %wx%h' " + folder / name);
+    EXPECT_TRUE(identified) << identity;
+    EXPECT_EQ(identity, "PNG 729x640");
+    const QImage saved(QString::fromStdString(folder / name));
+    const QImage shown = form->Picture1->grab(form->Picture1->contentsRect()).toImage();
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32));
+    // The ring around O2, and the caption's green over the black canvas.
+    const LinkageModel& m = form->State().Model;
+    EXPECT_EQ(saved.pixel(form->Picture1->PixelOf(m.BaseX.Value() + 5, m.BaseY.Value() + 1)) | 0xFF000000u,
+              Palette(15));
+    const QRect caption = form->Label18->geometry().translated(-form->Picture1->contentsRect().topLeft());
+    bool green = false;
+    for (int x = caption.left(); x <= caption.right(); ++x) {
+      for (int y = caption.top(); y <= caption.bottom(); ++y) green = green || saved.pixel(x, y) == 0xFF00FF00u;
+    }
+    EXPECT_TRUE(green);
   }
-  EXPECT_TRUE(green);
 }
 
 TEST_F(SaveTest, APdfIsAnA4ReportWithItsFontsEmbedded) {
-  ClickStart();
-  platform.answers = {"report.pdf"};
-  ClickSave();
-  ASSERT_EQ(platform.messages.size(), 1u);
-  EXPECT_EQ(platform.messages[0].text,
-            QStringLiteral("PDF報告已儲存好了!!\n") + QString::fromStdString(folder / "report.pdf"));
-  const auto [infoRead, info] = Shell("pdfinfo " + folder / "report.pdf");
-  ASSERT_TRUE(infoRead) << info;
-  EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
-  EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
-  const auto [fontsRead, fonts] = Shell("pdffonts " + folder / "report.pdf");
-  ASSERT_TRUE(fontsRead) << fonts;
-  EXPECT_NE(fonts.find("UMingTW"), std::string::npos) << fonts;  // the stand-in of 新細明體
-  // Every font embedded: the column "emb", fifth from the end of a font's line.
-  std::istringstream lines(fonts);
-  std::string line;
-  for (int skip = 0; skip < 2 && std::getline(lines, line); ++skip) {
-  }
-  while (std::getline(lines, line)) {
-    std::vector<std::string> words;
-    std::istringstream in(line);
-    for (std::string w; in >> w;) words.push_back(w);
-    ASSERT_GE(words.size(), 6u) << line;
-    EXPECT_EQ(words[words.size() - 5], "yes") << line;
-  }
-  const auto [text, words] = Shell("pdftotext " + folder / "report.pdf" + " -");
-  ASSERT_TRUE(text);
-  for (const char* shown : {"四連桿機構設計與動態模擬程式", "固定桿D = 150", "連桿 A = 105", "C桿的角度β= 52.7"}) {
-    EXPECT_NE(words.find(shown), std::string::npos) << shown << " in\n" << words;
-  }
-  // The drawing in print colours on white: the green of P1's path, no canvas black.
-  const auto [drawn, drawnOutput] = Shell("pdftoppm -r 100 -png " + folder / "report.pdf" + " " + folder / "page");
-  ASSERT_TRUE(drawn) << drawnOutput;
-  const QImage page(QString::fromStdString(folder / "page-1.png"));
-  ASSERT_FALSE(page.isNull());
-  int darkGreen = 0, white = 0;
-  for (int y = 0; y < page.height(); ++y) {
-    for (int x = 0; x < page.width(); ++x) {
-      const QColor c = page.pixelColor(x, y);
-      darkGreen += c.green() > 90 && c.green() - std::max(c.red(), c.blue()) > 60 ? 1 : 0;
-      white += c.lightness() > 250 ? 1 : 0;
+  for (const PictureCase& c : PictureCases()) {
+    SCOPED_TRACE(c.name);
+    c.prepare();
+    ClickStart();
+    platform.messages.clear();
+    const std::string name = std::string(c.name) + ".pdf";
+    platform.answers = {QString::fromStdString(name)};
+    ClickSave();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text,
+              QStringLiteral("PDF報告已儲存好了!!\n") + QString::fromStdString(folder / name));
+    const auto [infoRead, info] = Shell("pdfinfo " + folder / name);
+    ASSERT_TRUE(infoRead) << info;
+    EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+    const auto [fontsRead, fonts] = Shell("pdffonts " + folder / name);
+    ASSERT_TRUE(fontsRead) << fonts;
+    EXPECT_NE(fonts.find("UMingTW"), std::string::npos) << fonts;  // the stand-in of 新細明體
+    // Every font embedded: the column "emb", fifth from the end of a font's line.
+    std::istringstream lines(fonts);
+    std::string line;
+    for (int skip = 0; skip < 2 && std::getline(lines, line); ++skip) {
     }
+    while (std::getline(lines, line)) {
+      std::vector<std::string> words;
+      std::istringstream in(line);
+      for (std::string w; in >> w;) words.push_back(w);
+      ASSERT_GE(words.size(), 6u) << line;
+      EXPECT_EQ(words[words.size() - 5], "yes") << line;
+    }
+    const auto [text, words] = Shell("pdftotext " + folder / name + " -");
+    ASSERT_TRUE(text);
+    const std::string step = "計算間隔角度T= " + form->Text8->text().toStdString();
+    for (const std::string& shown :
+         {std::string("四連桿機構設計與動態模擬程式"), std::string("固定桿D = 150"), std::string("連桿 A = 105"), step,
+          "C桿的角度β= " + form->Text14->text().toStdString()}) {
+      EXPECT_NE(words.find(shown), std::string::npos) << shown << " in\n" << words;
+    }
+    // The drawing in print colours on white: the green of P1's path, no canvas black.
+    const auto [drawn, drawnOutput] = Shell("pdftoppm -r 100 -png " + folder / name + " " + folder / c.name);
+    ASSERT_TRUE(drawn) << drawnOutput;
+    const QImage page(QString::fromStdString(folder / (std::string(c.name) + "-1.png")));
+    ASSERT_FALSE(page.isNull());
+    int darkGreen = 0, white = 0;
+    for (int y = 0; y < page.height(); ++y) {
+      for (int x = 0; x < page.width(); ++x) {
+        const QColor colour = page.pixelColor(x, y);
+        darkGreen += colour.green() > 90 && colour.green() - std::max(colour.red(), colour.blue()) > 60 ? 1 : 0;
+        white += colour.lightness() > 250 ? 1 : 0;
+      }
+    }
+    EXPECT_GT(darkGreen, 100);
+    EXPECT_GT(white, page.width() * page.height() * 8 / 10);
   }
-  EXPECT_GT(darkGreen, 100);
-  EXPECT_GT(white, page.width() * page.height() * 8 / 10);
+}
+
+// Lengths too large for the arithmetic: another Start cannot help, and Save
+// says what can.
+TEST_F(SaveTest, LengthsTooLargeToDrawAreRefusedWithTheirReason) {
+  for (QLineEdit* field : {form->Text1, form->Text2, form->Text3, form->Text4}) field->setText("1E308");
+  ClickStart();
+  ASSERT_EQ(platform.messages.size(), 1u);  // the run stopped at its first pose
+  platform.messages.clear();
+  ClickSave();
+  ExpectMessages({{QStringLiteral("連桿長度過大,無法計算,請重新輸入!!"), Notice}});
+  EXPECT_TRUE(folder.Entries().empty());
 }
 
 }  // namespace
