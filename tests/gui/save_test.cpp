@@ -57,9 +57,25 @@ class SaveTest : public WindowTest {
     std::function<void()> prepare;
   };
   std::vector<PictureCase> PictureCases() {
-    return {{"default", [] {}},
-            {"moved-base", [this] { PressCanvasPixel(200, 400); }},
-            {"step-7", [this] { form->Text8->setText("7"); }}};
+    return {{"default", [] {}}, {"moved-base", [this] { PressCanvasPixel(200, 400); }}, {"step-7", [this] {
+                                                                                           form->Text8->setText("7");
+                                                                                         }}};
+  }
+
+  // Starts the run of a case and saves it as <case name>.<extension>: the
+  // name of the file, after checking the confirmation.
+  std::string StartAndSave(const PictureCase& c, const std::string& extension, const QString& confirmation) {
+    c.prepare();
+    ClickStart();
+    platform.messages.clear();
+    const std::string name = std::string(c.name) + "." + extension;
+    platform.answers = {QString::fromStdString(name)};
+    ClickSave();
+    EXPECT_EQ(platform.messages.size(), 1u);
+    if (!platform.messages.empty()) {
+      EXPECT_EQ(platform.messages[0].text, confirmation + QLatin1Char('\n') + QString::fromStdString(folder / name));
+    }
+    return name;
   }
 
   static std::string DefaultScript() { return ReadFile(FOURBAR_TEST_DATA "/default.scr"); }
@@ -252,15 +268,7 @@ std::pair<bool, std::string> Shell(const std::string& command) {
 TEST_F(SaveTest, APngIsTheCanvasAsShownCaptionsIncluded) {
   for (const PictureCase& c : PictureCases()) {
     SCOPED_TRACE(c.name);
-    c.prepare();
-    ClickStart();
-    platform.messages.clear();
-    const std::string name = std::string(c.name) + ".png";
-    platform.answers = {QString::fromStdString(name)};
-    ClickSave();
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text,
-              QStringLiteral("PNG圖片已儲存好了!!\n") + QString::fromStdString(folder / name));
+    const std::string name = StartAndSave(c, "png", QStringLiteral("PNG圖片已儲存好了!!"));
     // ImageMagick reads it as a PNG of the canvas's size.
     const auto [identified, identity] = Shell("identify -format '%m %wx%h' " + folder / name);
     EXPECT_TRUE(identified) << identity;
@@ -284,15 +292,7 @@ TEST_F(SaveTest, APngIsTheCanvasAsShownCaptionsIncluded) {
 TEST_F(SaveTest, APdfIsAnA4ReportWithItsFontsEmbedded) {
   for (const PictureCase& c : PictureCases()) {
     SCOPED_TRACE(c.name);
-    c.prepare();
-    ClickStart();
-    platform.messages.clear();
-    const std::string name = std::string(c.name) + ".pdf";
-    platform.answers = {QString::fromStdString(name)};
-    ClickSave();
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text,
-              QStringLiteral("PDF報告已儲存好了!!\n") + QString::fromStdString(folder / name));
+    const std::string name = StartAndSave(c, "pdf", QStringLiteral("PDF報告已儲存好了!!"));
     const auto [infoRead, info] = Shell("pdfinfo " + folder / name);
     ASSERT_TRUE(infoRead) << info;
     EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;

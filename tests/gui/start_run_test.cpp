@@ -68,6 +68,14 @@ class StartRunTest : public WindowTest {
     return ColourAt(std::floor(xs.ValueAt(slot) + 0.5) + radius, ys.ValueAt(slot));
   }
 
+  // Every third pixel of the drawing, each way, is black.
+  void ExpectCanvasCleared() const {
+    const QImage& drawing = form->Picture1->Drawing();
+    for (int r = 0; r < drawing.height(); r += 3) {
+      for (int c = 0; c < drawing.width(); c += 3) ASSERT_EQ(drawing.pixel(c, r) & 0xFFFFFF, 0u) << c << "," << r;
+    }
+  }
+
   QStringList captions;
   std::vector<double> captionTimes;
 };
@@ -124,10 +132,7 @@ TEST_F(StartRunTest, FailedDesignCheckIsReportedAndClearsTheCanvas) {
   EXPECT_EQ(platform.messages[0].text, QStringLiteral("連桿長度設計錯誤(A + D) > (B + C)"));
   EXPECT_EQ(platform.messages[0].title, QStringLiteral("警告"));
   EXPECT_EQ(platform.messages[0].icon, MessageIcon::Stop);
-  const QImage& drawing = form->Picture1->Drawing();
-  for (int r = 0; r < drawing.height(); r += 3) {
-    for (int c = 0; c < drawing.width(); c += 3) ASSERT_EQ(drawing.pixel(c, r) & 0xFFFFFF, 0u);
-  }
+  ExpectCanvasCleared();
   EXPECT_TRUE(form->Label10->isVisible());
   EXPECT_FALSE(form->State().RunActive);
   EXPECT_FALSE(form->State().BaseMoved);
@@ -381,10 +386,7 @@ TEST_F(StartRunTest, LengthsTooLargeToComputeStopTheRunWithTheirReason) {
   EXPECT_EQ(platform.messages[0].title, QStringLiteral("警告"));
   EXPECT_EQ(platform.messages[0].icon, MessageIcon::Stop);
   EXPECT_EQ(form->Label18->text(), QStringLiteral("θ= 0"));  // the first frame, never drawn
-  const QImage& drawing = form->Picture1->Drawing();
-  for (int r = 0; r < drawing.height(); r += 3) {
-    for (int c = 0; c < drawing.width(); c += 3) ASSERT_EQ(drawing.pixel(c, r) & 0xFFFFFF, 0u);
-  }
+  ExpectCanvasCleared();
   EXPECT_TRUE(form->Label10->isVisible());
   EXPECT_FALSE(form->State().RunActive);
   EXPECT_FALSE(form->State().BaseMoved);

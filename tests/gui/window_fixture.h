@@ -18,13 +18,21 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 
 namespace fourbar::testing {
 
+// The window on a platform, shown and focused as at start-up; nothing when
+// it is not shown.
+inline std::unique_ptr<Form1> ShowWindow(Platform& platform) {
+  auto form = std::make_unique<Form1>(platform);
+  form->ShowCentred();
+  if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
+  QApplication::setActiveWindow(form.get());
+  return form;
+}
+
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    form = std::make_unique<Form1>(platform);
-    form->ShowCentred();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    QApplication::setActiveWindow(form.get());
+    form = ShowWindow(platform);
+    ASSERT_TRUE(form);
   }
 
   // The colour of the canvas pixel at a point in canvas units.

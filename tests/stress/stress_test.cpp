@@ -32,6 +32,8 @@
 #include <vector>
 
 #include "display/platform.h"
+#include "display/qt_platform.h"
+#include "tests/gui/window_fixture.h"
 #include "ui/form1.h"
 
 namespace fourbar::testing {
@@ -49,8 +51,6 @@ const QString SavedMessage = QStringLiteral("AutoCad的Script檔案已儲存好�
 // answer the test set. Ending the program is only counted.
 class StressPlatform final : public Platform {
  public:
-  StressPlatform() { clock_.start(); }
-
   void ShowMessage(QWidget*, const QString& text, const QString&, MessageIcon) override {
     messages.push_back(text);
     // The confirmation may go on with the path of the file on a line of its own.
@@ -63,20 +63,8 @@ class StressPlatform final : public Platform {
     return answer;
   }
 
-  double Now() override { return static_cast<double>(clock_.nsecsElapsed()) * 1e-9; }
-
-  void ProcessEventsUntil(double deadline) override {
-    const double remaining = deadline - Now();
-    if (remaining <= 0) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents);
-      return;
-    }
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.setTimerType(Qt::PreciseTimer);
-    wake.start(static_cast<int>(std::ceil(std::min(remaining, 86400.0) * 1000.0)));
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  }
+  double Now() override { return real_.Now(); }
+  void ProcessEventsUntil(double deadline) override { real_.ProcessEventsUntil(deadline); }
 
   void EndProgram(QWidget*) override { ++endCalls; }
   bool Ending() const override { return false; }
@@ -89,7 +77,7 @@ class StressPlatform final : public Platform {
   int endCalls = 0;
 
  private:
-  QElapsedTimer clock_;
+  QtPlatform real_;  // its clock and its waits alone
 };
 
 // ---- Reading a saved script ----
@@ -332,10 +320,8 @@ std::uint32_t SeedFromEnvironment() {
 class Stress : public ::testing::Test {
  protected:
   void SetUp() override {
-    form = std::make_unique<Form1>(platform);
-    form->ShowCentred();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    QApplication::setActiveWindow(form.get());
+    form = ShowWindow(platform);
+    ASSERT_TRUE(form);
     ASSERT_TRUE(folder.isValid());
   }
 
