@@ -1,6 +1,7 @@
 // Timing of the position solver: one pose, and a whole Start sweep.
 #include <benchmark/benchmark.h>
 
+#include "kinematics/analysis.h"
 #include "kinematics/linkage_model.h"
 
 namespace fourbar {
@@ -38,6 +39,17 @@ void BM_Sweep(benchmark::State& state) {
       benchmark::Counter(Poses, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Sweep);
+
+// The whole teaching analysis of the default linkage: closed forms, and the
+// solver twice a limit to find the program's assembly mode.
+void BM_Analysis(benchmark::State& state) {
+  const LinkageParams params = ReadParams(InputTexts{});
+  for (auto _ : state) {
+    LinkageAnalysis analysis = AnalyseLinkage(params);
+    benchmark::DoNotOptimize(analysis);
+  }
+}
+BENCHMARK(BM_Analysis);
 
 }  // namespace
 }  // namespace fourbar

@@ -53,8 +53,9 @@ struct InputTexts {
 // ReadParams over a set of texts.
 LinkageParams ReadParams(const InputTexts& texts);
 
-// The four length inequalities, in order. Returns the message of the first
-// that fails, or nothing when the design passes. Equality passes.
+// The five length inequalities of a crank that turns fully, in order.
+// Returns the message of the first that fails, or nothing when the design
+// passes. Equality passes.
 std::optional<std::string> CheckDesign(double linkA, double linkB, double linkC, double linkD);
 
 }  // namespace fourbar

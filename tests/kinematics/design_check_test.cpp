@@ -16,6 +16,7 @@ const std::string FailsSum = "連桿長度設計錯誤(A +B+ C) < D ";
 const std::string FailsCoupler = "連桿長度設計錯誤(A +D+ C) < B ";
 const std::string FailsCrankCoupler = "連桿長度設計錯誤(A + B) > (C + D)";
 const std::string FailsCrankFixed = "連桿長度設計錯誤(A + D) > (B + C)";
+const std::string FailsCrankRocker = "連桿長度設計錯誤(A + C) > (B + D)";
 
 TEST(CheckDesignTest, FirstFailingTestNamesTheMessage) {
   struct Case {
@@ -38,6 +39,10 @@ TEST(CheckDesignTest, FirstFailingTestNamesTheMessage) {
       {10, 20, 30, 40, std::nullopt},
       // (A + B) + C is 0.6000000000000001 here, A + (B + C) would be 0.6 and fail test 1.
       {0.1, 0.2, 0.3, 0.6000000000000001, FailsCrankFixed},
+      // Passes the four above, yet at theta = 0 no coupler of length B closes it.
+      {50, 100, 200, 100, FailsCrankRocker},
+      {50, 100, 150, 100, std::nullopt},  // A + C == B + D passes
+      {105, 225, 270.000001, 150, FailsCrankRocker},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "A " << c.a << " B " << c.b << " C " << c.c << " D " << c.d);
