@@ -2,14 +2,21 @@
 #include <QApplication>
 #include <QStyleFactory>
 
-#include "display/qt_platform.h"
-#include "ui/form1.h"
+#include "app/command_line.h"
 
 int main(int argc, char** argv) {
+  QCoreApplication::setApplicationName(QStringLiteral("fourbar"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(FOURBAR_VERSION));
+  fourbar::CommandLine commandLine;
+  {
+    // The arguments are read before the window's toolkit starts, so that the
+    // help, the version and usage errors need no display.
+    const QCoreApplication reading(argc, argv);
+    if (const auto done = commandLine.Parse(QCoreApplication::arguments())) return *done;
+  }
+  // A run without a window draws its pictures offscreen and needs no display.
+  if (commandLine.WithoutWindow()) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  fourbar::QtPlatform platform;
-  fourbar::Form1 window(platform);
-  window.ShowCentred();
-  return QApplication::exec();
+  return commandLine.Run();
 }

@@ -1,0 +1,273 @@
+#include "app/command_line.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "display/qt_platform.h"
+#include "export/drawing.h"
+#include "export/exports.h"
+#include "export/file_format.h"
+#include "export/number_forms.h"
+#include "export/save_command.h"
+#include "export/script_file.h"
+#include "kinematics/analysis.h"
+#include "kinematics/number_reading.h"
+#include "kinematics/single_precision.h"
+#include "ui/form1.h"
+#include "ui/picture_files.h"
+
+namespace fourbar {
+namespace {
+
+enum ExitStatus { Success = 0, CheckFailed = 1, UsageError = 2, NotWritten = 3 };
+
+// The input options: the option's name, the field it fills, and what it holds.
+struct InputOption {
+  const char* name;
+  const char* field;
+  const char* meaning;
+};
+
+constexpr InputOption InputOptions[] = {
+    {"D", "Text1", "length of the fixed link D (固定桿D =), default 150"},
+    {"A", "Text2", "length of the crank A (連桿 A =), default 105"},
+    {"B", "Text3", "length of the coupler B (連桿 B =), default 225"},
+    {"C", "Text4", "length of the rocker C (連桿 C =), default 195"},
+    {"E", "Text5", "length of link E, fixed to the coupler at P1 (連桿 E =), default 60"},
+    {"delta", "Text6", "inclination of D in degrees (角度δ=), default 15"},
+    {"alpha", "Text7", "angle of E from the coupler in degrees (角度α=), default 30"},
+    {"step", "Text8", "step of the crank sweep in degrees (計算間隔角度T=), default 5"},
+    {"theta", "Text11", "crank angle of the pose left drawn, 0 to 420 (設定A桿角度θ=), default 60"},
+};
+
+void PrintError(const std::string& text) { std::fprintf(stderr, "fourbar: %s\n", text.c_str()); }
+
+// A platform for a run without a window: waits end at once without running
+// events (no animation, no timer ticks), messages are kept, nothing is asked.
+class ImmediatePlatform final : public Platform {
+ public:
+  void ShowMessage(QWidget*, const QString& text, const QString&, MessageIcon) override {
+    messages.push_back(text.toStdString());
+  }
+  QString PromptText(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+  double Now() override { return now_; }
+  void ProcessEventsUntil(double deadline) override { now_ = std::max(now_, deadline); }
+  void EndProgram(QWidget*) override {}
+  bool Ending() const override { return false; }
+
+  std::vector<std::string> messages;
+
+ private:
+  double now_ = 0;
+};
+
+// Whether a Start's sweep at this step comes to an end. In the window a step
+// of 0 (or one too small to move the angle) repeats its frame until an edit;
+// without a window nothing would ever come, so such a run is not started.
+bool SweepEnds(double step) {
+  int frames = 0;
+  for (double theta = 0; SweepGoesOn(theta, step); theta += step) {
+    if (++frames > MaxLoopAngles + 1) return false;
+  }
+  return true;
+}
+
+// "X,Y" as two numbers, each read as a field reads its text.
+std::optional<std::pair<float, float>> BasePoint(const QString& text) {
+  const QStringList parts = text.split(QLatin1Char(','));
+  if (parts.size() != 2) return std::nullopt;
+  return std::pair{ToSingle(ReadNumber(parts[0].toStdString())), ToSingle(ReadNumber(parts[1].toStdString()))};
+}
+
+// A JSON string: quotes, backslashes and control characters escaped, the
+// rest (UTF-8) as it is.
+std::string JsonString(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out + '"';
+}
+
+// A JSON number at full double precision; null for nothing.
+std::string JsonNumber(std::optional<double> value) {
+  if (!value || !std::isfinite(*value)) return "null";
+  std::string text;
+  AppendShortest(text, *value);
+  return text;
+}
+
+std::string JsonReport(const Form1& window, const std::optional<std::string>& check,
+                       const std::optional<QString>& baseText) {
+  std::string json = "{\n  \"inputs\": {";
+  bool first = true;
+  for (const InputOption& option : InputOptions) {
+    json += std::string(first ? "" : ",") + "\n    " + JsonString(option.name) + ": " +
+            JsonString(window.Control<QLineEdit>(option.field)->text().toStdString());
+    first = false;
+  }
+  json += ",\n    \"base\": " + (baseText ? JsonString(baseText->toStdString()) : std::string("null")) + "\n  },\n";
+  json += "  \"check\": " + (check ? JsonString(*check) : std::string("null")) + ",\n";
+  json += "  \"readouts\": {\"x\": " + JsonString(window.Text12->text().toStdString()) +
+          ", \"y\": " + JsonString(window.Text13->text().toStdString()) +
+          ", \"beta\": " + JsonString(window.Text14->text().toStdString()) + "},\n";
+
+  const LinkageAnalysis a = AnalyseLinkage(window.State().Model.Params);
+  const auto angle = [](const std::optional<AngleAt>& at) {
+    return at ? std::optional<double>(at->Angle) : std::nullopt;
+  };
+  const auto theta = [](const std::optional<AngleAt>& at) {
+    return at ? std::optional<double>(at->Theta) : std::nullopt;
+  };
+  json += "  \"analysis\": {\n    \"grashof\": " + JsonString(GrashofName(a.Grashof)) + ",\n";
+  json += "    \"transmission_angle\": {\"min\": " + JsonNumber(angle(a.MinTransmission)) +
+          ", \"min_at\": " + JsonNumber(theta(a.MinTransmission)) +
+          ", \"max\": " + JsonNumber(angle(a.MaxTransmission)) +
+          ", \"max_at\": " + JsonNumber(theta(a.MaxTransmission)) + "},\n";
+  json += "    \"rocker\": {\"beta_min\": " + JsonNumber(angle(a.RockerMin)) +
+          ", \"beta_min_at\": " + JsonNumber(theta(a.RockerMin)) + ", \"beta_max\": " + JsonNumber(angle(a.RockerMax)) +
+          ", \"beta_max_at\": " + JsonNumber(theta(a.RockerMax)) + ", \"swing\": " + JsonNumber(a.Swing) + "},\n";
+  json += "    \"time_ratio\": " + JsonNumber(a.TimeRatio) + "\n  }\n}\n";
+  return json;
+}
+
+// Writes one file as Save would for that name; the reason when it cannot.
+std::optional<std::string> Export(Form1& window, const std::string& typedName) {
+  if (typedName.empty()) return "an empty file name";
+  for (const char c : typedName) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return ControlCharacterMessage;
+  }
+  const SaveTarget target = TargetOf(typedName);
+  const DrawingSource source{.Model = window.State().Model,
+                             .Step = ReadNumber(window.Text8->text().toStdString()),
+                             .SetAngle = SetAngleOf(window.Text11->text().toStdString()),
+                             .CanvasWidth = window.Picture1->CanvasWidth(),
+                             .CanvasHeight = window.Picture1->CanvasHeight()};
+  if (const auto refusal = CheckDrawing(source)) return typedName + ": " + *refusal;
+  WindowPictures pictures(window);
+  return WriteScriptFile(target.FileName, ExportBytes(target.Format, source, pictures));
+}
+
+}  // namespace
+
+CommandLine::CommandLine()
+    : help_(parser_.addHelpOption()),
+      version_(parser_.addVersionOption()),
+      base_(QStringLiteral("base"),
+            QStringLiteral("move the base pivot O2 to the canvas point X,Y, as a click there does"),
+            QStringLiteral("X,Y")),
+      export_(QStringLiteral("export"),
+              QStringLiteral("write FILE as Save writes it; the extension chooses the format: .scr (and any other), "
+                             ".dxf, .svg, .csv, .png, .pdf; none appends .scr. May be given more than once."),
+              QStringLiteral("FILE")),
+      json_(QStringLiteral("json"), QStringLiteral("print the inputs, the design check, the read-outs and the analysis "
+                                                   "as one JSON object on standard output")) {
+  parser_.setApplicationDescription(
+      QStringLiteral("Design a crank-rocker four-bar linkage and watch it move.\n"
+                     "Input options fill the window's fields, read as the fields read their text.\n"
+                     "With --export or --json the program opens no window: it computes what a completed\n"
+                     "Start computes, writes the files and prints the report."));
+  for (const InputOption& option : InputOptions) {
+    inputs_.emplace_back(QString::fromUtf8(option.name), QString::fromUtf8(option.meaning), QStringLiteral("text"));
+    parser_.addOption(inputs_.back());
+  }
+  parser_.addOption(base_);
+  parser_.addOption(export_);
+  parser_.addOption(json_);
+  // The toolkit's own options, which the application object takes itself.
+  for (const char* toolkit : {"platform", "style"}) {
+    QCommandLineOption option(QString::fromUtf8(toolkit), QString(), QStringLiteral("value"));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser_.addOption(option);
+  }
+}
+
+std::optional<int> CommandLine::Parse(const QStringList& arguments) {
+  const auto usage = [this](const std::string& error) {
+    PrintError(error);
+    std::fputs(parser_.helpText().toUtf8().constData(), stderr);
+    return std::optional<int>(UsageError);
+  };
+  if (!parser_.parse(arguments)) return usage(parser_.errorText().toStdString());
+  if (!parser_.positionalArguments().isEmpty()) {
+    return usage("unexpected argument: " + parser_.positionalArguments().front().toStdString());
+  }
+  if (parser_.isSet(help_)) {
+    std::fputs(parser_.helpText().toUtf8().constData(), stdout);
+    return Success;
+  }
+  if (parser_.isSet(version_)) {
+    std::printf("fourbar %s\n", QCoreApplication::applicationVersion().toUtf8().constData());
+    return Success;
+  }
+  if (parser_.isSet(base_)) {
+    basePoint_ = BasePoint(parser_.value(base_));
+    if (!basePoint_)
+      return usage("--base takes two numbers as X,Y, not \"" + parser_.value(base_).toStdString() + "\"");
+  }
+  return std::nullopt;
+}
+
+bool CommandLine::WithoutWindow() const { return parser_.isSet(export_) || parser_.isSet(json_); }
+
+int CommandLine::Run() {
+  const bool withoutWindow = WithoutWindow();
+  QtPlatform screen;
+  ImmediatePlatform immediate;
+  Platform& platform = withoutWindow ? static_cast<Platform&>(immediate) : screen;
+  Form1 window(platform);
+  for (std::size_t i = 0; i < inputs_.size(); ++i) {
+    if (parser_.isSet(inputs_[i])) window.Control<QLineEdit>(InputOptions[i].field)->setText(parser_.value(inputs_[i]));
+  }
+  if (basePoint_) window.Picture1_MouseDown(1, basePoint_->first, basePoint_->second);
+
+  if (!withoutWindow) {
+    window.ShowCentred();
+    return QApplication::exec();
+  }
+
+  std::optional<std::string> check;
+  if (SweepEnds(ReadNumber(window.Text8->text().toStdString()))) {
+    window.Command1_Click();
+    for (const std::string& message : immediate.messages) {
+      if (message != SetAngleRangeMessage) check = message;
+    }
+  } else {
+    const LinkageParams p = window.State().Model.Params = ReadParams(
+        [&window](int n) { return window.Control<QLineEdit>("Text" + std::to_string(n))->text().toStdString(); });
+    check = CheckDesign(p.LinkA, p.LinkB, p.LinkC, p.LinkD);
+  }
+  if (parser_.isSet(json_)) {
+    const std::optional<QString> baseText = parser_.isSet(base_) ? std::optional(parser_.value(base_)) : std::nullopt;
+    std::fputs(JsonReport(window, check, baseText).c_str(), stdout);
+  }
+  if (check) {
+    PrintError(*check);
+    return CheckFailed;
+  }
+  int status = Success;
+  for (const QString& name : parser_.values(export_)) {
+    if (const auto failure = Export(window, name.toStdString())) {
+      PrintError(*failure);
+      status = NotWritten;
+    }
+  }
+  return status;
+}
+
+}  // namespace fourbar

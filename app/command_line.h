@@ -1,0 +1,43 @@
+// The program's command line: input options that fill the window's fields,
+// and a run without a window that exports files or prints a JSON report.
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace fourbar {
+
+// Exit statuses: 0 success, 1 the design check failed, 2 a usage error, 3 a
+// file could not be written.
+class CommandLine {
+ public:
+  CommandLine();
+
+  // Reads the arguments. Prints the help, the version, or a usage error
+  // with the help (on standard error), and then gives the exit status: the
+  // program is done. Needs an application object, of any kind, for the help.
+  std::optional<int> Parse(const QStringList& arguments);
+
+  // Whether the arguments ask for a run without a window (--export,
+  // --json): such a run uses the offscreen platform and needs no display.
+  bool WithoutWindow() const;
+
+  // Runs the window (its event loop) or the run without it; the exit status.
+  // Needs the QApplication.
+  int Run();
+
+ private:
+  QCommandLineParser parser_;
+  QCommandLineOption help_;
+  QCommandLineOption version_;
+  std::vector<QCommandLineOption> inputs_;
+  QCommandLineOption base_;
+  QCommandLineOption export_;
+  QCommandLineOption json_;
+  std::optional<std::pair<float, float>> basePoint_;
+};
+
+}  // namespace fourbar

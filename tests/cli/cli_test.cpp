@@ -1,0 +1,151 @@
+// The program on the command line, run as a user runs it: without a display
+// (no DISPLAY, no QT_QPA_PLATFORM), from a scratch folder; its output, its
+// files and its exit status.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/export/file_helpers.h"
+
+namespace fourbar::testing {
+namespace {
+
+struct Result {
+  int status = -1;
+  std::string out, err;
+};
+
+// Runs the program with `arguments` (already quoted for the shell) in
+// `folder`, with no display in its environment.
+Result Fourbar(const std::string& arguments, const std::string& folder) {
+  const std::string errFile = folder + "/.stderr";
+  const std::string command = "cd '" + folder + "' && env -u DISPLAY -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY " +
+                              FOURBAR_PROGRAM + " " + arguments + " 2> '" + errFile + "'";
+  Result result;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return result;
+  std::array<char, 4096> buffer;
+  while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) result.out.append(buffer.data(), n);
+  const int status = ::pclose(pipe);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.err = ReadFile(errFile);
+  std::remove(errFile.c_str());
+  return result;
+}
+
+int Shell(const std::string& command) { return std::system(command.c_str()); }
+
+TEST(CommandLineTest, JsonOfTheDefaultDesignFieldByField) {
+  TempFolder folder;
+  const Result r = Fourbar("--json", folder.Path().string());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, ReadFile(FOURBAR_TEST_DATA "/default.json"));
+  // Python's json module reads it, and the fields hold what they should.
+  WriteFile(folder / "out.json", r.out);
+  EXPECT_EQ(
+      Shell("/usr/bin/python3 -c \"import json, sys\n"
+            "j = json.load(open(sys.argv[1]))\n"
+            "assert j['inputs'] == {'D': '150', 'A': '105', 'B': '225', 'C': '195', 'E': '60', 'delta': '15',"
+            " 'alpha': '30', 'step': '5', 'theta': '60', 'base': None}, j['inputs']\n"
+            "assert j['check'] is None\n"
+            "assert j['readouts'] == {'x': '55.73', 'y': '154.19', 'beta': '52.7'}\n"
+            "a = j['analysis']\n"
+            "assert a['grashof'] == 'crank-rocker'\n"
+            "t = a['transmission_angle']\n"
+            "assert (round(t['min'], 2), t['min_at'], round(t['max'], 2), t['max_at']) == (9.18, 0, 74.38, 180), t\n"
+            "k = a['rocker']\n"
+            "assert (round(k['beta_min'], 2), round(k['beta_max'], 2), round(k['swing'], 2)) =="
+            " (34.22, 142.04, 107.83), k\n"
+            "assert round(a['time_ratio'], 2) == 2.35\" " +
+            folder / "out.json"),
+      0);
+}
+
+TEST(CommandLineTest, ValuesAreReadAsTheFieldsReadThem) {
+  TempFolder folder;
+  const Result r = Fourbar("--json --A 1.05E2 --D '&H96' --B ' 2 2 5 ' --theta 60.9abc", folder.Path().string());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\"readouts\": {\"x\": \"55.73\", \"y\": \"154.19\", \"beta\": \"52.7\"}"), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("\"D\": \"&H96\""), std::string::npos) << r.out;
+}
+
+TEST(CommandLineTest, ExitStatuses) {
+  struct Case {
+    std::string arguments;
+    int status;
+    std::string onStderr;
+  };
+  const std::vector<Case> cases = {
+      {"--json", 0, ""},
+      {"--A 50 --B 100 --C 200 --D 100 --json", 1, "連桿長度設計錯誤(A + C) > (B + D)"},
+      {"--D 526 --export a.scr", 1, "連桿長度設計錯誤(A +B+ C) < D "},
+      {"--bogus", 2, "Unknown option 'bogus'."},
+      {"--json --A", 2, "Missing value after '--A'."},
+      {"--json --base 12", 2, "--base takes two numbers as X,Y"},
+      {"--json extra", 2, "unexpected argument: extra"},
+      {"--export missing/a.dxf", 3, "無法寫入檔案 missing/a.dxf: 資料夾不存在"},
+      {"--theta 500 --export a.scr", 3, "a.scr: 設定A桿角度θ必須在0到420度之間!!"},
+      // A sweep that never ends is not started: the refusal of Save follows.
+      {"--step 0 --export a.scr", 3, "a.scr: 計算間隔角度T不可為0,請重新輸入!!"},
+      {"--step 1E-300 --json --export a.scr", 3, "a.scr: 計算間隔角度T太小,最小為0.01度,請重新輸入!!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    TempFolder folder;
+    const Result r = Fourbar(c.arguments, folder.Path().string());
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_NE(r.err.find(c.onStderr), std::string::npos) << r.err;
+    if (c.status == 2) {
+      EXPECT_NE(r.err.find("Usage:"), std::string::npos) << r.err;
+    }
+    if (c.status == 1 && c.arguments.find("--json") != std::string::npos) {
+      EXPECT_NE(r.out.find("\"check\": \"" + c.onStderr + "\""), std::string::npos) << r.out;
+    }
+  }
+}
+
+TEST(CommandLineTest, ExportsEveryFormatWithoutADisplay) {
+  TempFolder folder;
+  const Result r = Fourbar(
+      "--export a.scr --export b --export c.DXF --export d.svg --export e.csv --export f.png "
+      "--export g.pdf",
+      folder.Path().string());
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadFile(folder / "a.scr"), ReadFile(FOURBAR_TEST_DATA "/default.scr"));
+  EXPECT_EQ(ReadFile(folder / "b.scr"), ReadFile(FOURBAR_TEST_DATA "/default.scr"));
+  EXPECT_EQ(ReadFile(folder / "c.DXF"), ReadFile(FOURBAR_TEST_DATA "/default.dxf"));
+  EXPECT_EQ(ReadFile(folder / "d.svg"), ReadFile(FOURBAR_TEST_DATA "/default.svg"));
+  EXPECT_EQ(ReadFile(folder / "e.csv").substr(0, 47), "theta,p1_x,p1_y,p2_x,p2_y,p3_x,p3_y,beta,mu\r\n0,");
+  EXPECT_EQ(Shell("test \"$(identify -format '%m %wx%h' " + folder / "f.png" + ")\" = 'PNG 729x640'"), 0);
+  EXPECT_EQ(Shell("pdfinfo " + folder / "g.pdf" + " | grep -q 'Pages: *1$'"), 0);
+}
+
+TEST(CommandLineTest, TheBaseMovesAsAClickMovesIt) {
+  TempFolder folder;
+  const Result r = Fourbar("--base 123.5,321.25 --export a.scr", folder.Path().string());
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string script = ReadFile(folder / "a.scr");
+  // O2 as a click leaves it: 32-bit floats, written with seven digits.
+  EXPECT_NE(script.find("\r\nLINE\r\n123.5,321.25\r\n"), std::string::npos);
+}
+
+TEST(CommandLineTest, HelpAndVersion) {
+  TempFolder folder;
+  const Result help = Fourbar("--help", folder.Path().string());
+  EXPECT_EQ(help.status, 0);
+  for (const char* shown : {"--base <X,Y>", "--export <FILE>", "--json", "--delta <text>",
+                            "固定桿D =", "連桿 A =", "設定A桿角度θ=", "計算間隔角度T="}) {
+    EXPECT_NE(help.out.find(shown), std::string::npos) << shown;
+  }
+  const Result version = Fourbar("--version", folder.Path().string());
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "fourbar " FOURBAR_VERSION "\n");
+}
+
+}  // namespace
+}  // namespace fourbar::testing
