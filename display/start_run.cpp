@@ -6,11 +6,13 @@
 #include <bitset>
 #include <cmath>
 
+#include "display/analysis_caption.h"
 #include "display/canvas.h"
 #include "display/field_text.h"
 #include "display/pacing.h"
 #include "display/platform.h"
 #include "display/pose_drawing.h"
+#include "kinematics/analysis.h"
 #include "kinematics/number_text.h"
 
 namespace fourbar {
@@ -59,6 +61,7 @@ void StartRun::Start() {
   controls_.Label10->hide();
   controls_.Label13->hide();
   controls_.Label18->show();
+  controls_.Label19->hide();
   state_.RunActive = true;
   state_.InputsChanged = 0;
   state_.PauseFlag = 0;
@@ -122,6 +125,8 @@ void StartRun::Start() {
     controls_.Text12->setText(Text(readouts.X));
     controls_.Text13->setText(Text(readouts.Y));
     controls_.Text14->setText(Text(readouts.Beta));
+    // A run nested in another leaves the caption to the run that goes on.
+    if (startsInProgress_ == 1) ShowAnalysisCaption();
   } else {
     platform_.ShowMessage(controls_.Window, Text(SetAngleRangeMessage), QStringLiteral("警告"), MessageIcon::Stop);
     if (platform_.Ending()) return;
@@ -145,6 +150,13 @@ void StartRun::StopAsFailedCheck(const std::string& message) {
   controls_.Picture1->ClearCanvas();
   EndRun();
   controls_.Label10->show();
+}
+
+void StartRun::ShowAnalysisCaption() {
+  QLabel& caption = *controls_.Label19;
+  caption.setTextFormat(Qt::RichText);
+  caption.setText(AnalysisCaptionText(AnalyseLinkage(state_.Model.Params)));
+  caption.show();
 }
 
 void StartRun::SetAngleCaption() {

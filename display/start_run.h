@@ -24,6 +24,7 @@ struct StartRunControls {
   QLabel* Label10 = nullptr;  // design notes
   QLabel* Label13 = nullptr;  // pause countdown
   QLabel* Label18 = nullptr;  // angle caption
+  QLabel* Label19 = nullptr;  // analysis caption, shown once a run completes
   // The linkage inputs D, A, B, C, E, delta, alpha and the step T.
   QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr;
   QLineEdit *Text5 = nullptr, *Text6 = nullptr, *Text7 = nullptr, *Text8 = nullptr;
@@ -46,6 +47,8 @@ class StartRun {
 
  private:
   void SetAngleCaption();
+  // The analysis of the inputs the run used, on the canvas.
+  void ShowAnalysisCaption();
   void EndRun();
   // Reports why the run cannot go on and leaves the state of a failed check.
   void StopAsFailedCheck(const std::string& message);

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "display/analysis_caption.h"
+
 namespace fourbar {
 
 const char* const DesignNotes =
@@ -43,6 +45,9 @@ const std::array Table = std::to_array<ControlDescription>({
     {"Label13", K::CanvasLabel, true, 9855, 8955, 975, 555, 27, "", nullptr, "#FF0000", {"Arial", 24, 700}, nullptr, true},
     {"Label10", K::CanvasLabel, true, 1575, 135, 7365, 1380, 23, DesignNotes, nullptr, "#FFFF00",
      {"標楷體", 14.25, 400}, DesignNotesToolTip, /*centred=*/false, /*wrapped=*/true},
+    // The analysis of a completed run, over the bottom-left corner, clear of the countdown.
+    {"Label19", K::CanvasLabel, true, 150, 8400, 6750, 1050, -1, "", nullptr, "#C0C0C0", {"微軟正黑體", 10.5, 400},
+     AnalysisCaptionToolTip, /*centred=*/false, /*wrapped=*/true},
 
     {"Label1", K::CaptionLabel, false, 11340, 135, 1185, 300, 5, "固定桿D =", nullptr, nullptr, CaptionFont, nullptr},
     {"Text1", K::Field, false, 12555, 75, 2100, 360, 6, "150", "#FFC0C0", nullptr, FieldFont, nullptr},

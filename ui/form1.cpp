@@ -155,6 +155,7 @@ Form1::Form1(Platform& platform, QWidget* parent)
                                                           .Label10 = Label10,
                                                           .Label13 = Label13,
                                                           .Label18 = Label18,
+                                                          .Label19 = Label19,
                                                           .Text1 = Text1,
                                                           .Text2 = Text2,
                                                           .Text3 = Text3,
@@ -195,6 +196,7 @@ void Form1::CreateControls() {
   Label10 = Control<CanvasLabel>("Label10");
   Label13 = Control<CanvasLabel>("Label13");
   Label18 = Control<CanvasLabel>("Label18");
+  Label19 = Control<CanvasLabel>("Label19");
   QLineEdit** fields[] = {&Text1, &Text2, &Text3,  &Text4,  &Text5,  &Text6,  &Text7,
                           &Text8, &Text9, &Text10, &Text11, &Text12, &Text13, &Text14};
   for (std::size_t i = 0; i < std::size(fields); ++i) {
@@ -242,6 +244,7 @@ void Form1::Form1_Load() {
   Picture1->SetUp();
   Label18->hide();
   Label13->hide();
+  Label19->hide();
   state_.Model.Params = startRun_->ReadInputs();
   state_.Model.BaseX = BaseCoordinate::Whole(300);
   state_.Model.BaseY = BaseCoordinate::Whole(200);

@@ -48,6 +48,7 @@ class Form1 : public QWidget {
   CanvasLabel* Label10;
   CanvasLabel* Label13;
   CanvasLabel* Label18;
+  CanvasLabel* Label19;
   QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9, *Text10, *Text11;
   QLineEdit *Text12, *Text13, *Text14;
   QScrollBar* VScroll1;

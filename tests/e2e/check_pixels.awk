@@ -139,13 +139,15 @@ END {
   # Background far from the linkage.
   is("background", 700, 40, 2, BLACK)
 
-  # The pen is solid: outside the theta caption every pixel has a drawing colour.
+  # The pen is solid: outside the theta caption and the analysis caption
+  # (bottom left) every pixel has a drawing colour.
   odd = 0
   for (key in pix) {
     v = pix[key]
     if (v == BLACK || v == WHITE || v == GREEN || v == CYAN || v == RED || v == MAGENTA || v == YELLOW) continue
     split(key, cr, ",")
     if (cr[1] < 200 && cr[2] < 70) continue
+    if (cr[1] >= 10 && cr[1] < 460 && cr[2] >= 560 && cr[2] < 630) continue
     if (++odd <= 3) fail("pixel " key " has " v ", no colour the canvas draws with")
   }
   if (odd > 3) fail("... " odd " such pixels in all")

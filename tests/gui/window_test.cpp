@@ -63,6 +63,7 @@ TEST_F(WindowTest, PlacesAtNinetySixDotsPerInch) {
   EXPECT_EQ(form->VScroll1->geometry(), QRect(786, 552, 31, 34));
   EXPECT_EQ(form->Command4->geometry(), QRect(863, 621, 109, 27));
   EXPECT_EQ(form->Label10->geometry(), QRect(105 + 2, 9 + 2, 491, 92));
+  EXPECT_EQ(form->Label19->geometry(), QRect(10 + 2, 560 + 2, 450, 70));
   EXPECT_EQ(form->Control<QLabel>("Image1")->geometry(), QRect(747, 339, 229, 202));
 }
 
@@ -84,7 +85,7 @@ TEST_F(WindowTest, NamedFacesHaveStandInsWithChineseGlyphs) {
   } cases[] = {
       {form->Control("Label1"), "AR PL UMing TW"}, {form->Label10, "AR PL UKai TW"},
       {form->Command1, "Noto Sans CJK TC"},        {form->Text1, "Noto Sans CJK TC"},
-      {form->Label13, "Liberation Sans"},
+      {form->Label13, "Liberation Sans"},          {form->Label19, "Noto Sans CJK TC"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.widget->objectName().toStdString());
@@ -154,6 +155,7 @@ TEST_F(WindowTest, StartUpState) {
   EXPECT_EQ(form->VScroll1->maximum(), 210);
   EXPECT_FALSE(form->Label18->isVisible());
   EXPECT_FALSE(form->Label13->isVisible());
+  EXPECT_FALSE(form->Label19->isVisible());
   EXPECT_TRUE(form->Label10->isVisible());
   EXPECT_FALSE(form->Timer1->isActive());
 

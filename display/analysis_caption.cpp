@@ -1,0 +1,61 @@
+#include "display/analysis_caption.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace fourbar {
+namespace {
+
+// Two decimals; a value that rounds to zero shows no minus sign.
+QString Figure(double value) {
+  QString text = QString::number(value, 'f', 2);
+  if (text == QStringLiteral("-0.00")) text.remove(0, 1);
+  return text;
+}
+
+QString AngleWithTheta(const AngleAt& at) {
+  return Figure(at.Angle) + QStringLiteral("° (θ=") + Figure(at.Theta) + QStringLiteral("°)");
+}
+
+// A figure that the analysis gives and that is a number.
+bool Given(const std::optional<double>& value) { return value && std::isfinite(*value); }
+bool Given(const std::optional<AngleAt>& at) { return at && std::isfinite(at->Angle) && std::isfinite(at->Theta); }
+
+const QString NotApplicable = QStringLiteral(" 不適用");
+
+QString TransmissionLine(const LinkageAnalysis& a) {
+  QStringList parts;
+  if (Given(a.MinTransmission)) {
+    // Judged by the figure as shown, so that 39.996 (shown 40.00) is no warning.
+    const bool low = Figure(a.MinTransmission->Angle).toDouble() < LowTransmissionDegrees;
+    const QString shown = AngleWithTheta(*a.MinTransmission);
+    parts << QStringLiteral("最小 ") + (low ? QStringLiteral("<span style=\"color:%1;\">%2 偏低</span>")
+                                                  .arg(QLatin1String(LowTransmissionColour), shown)
+                                            : shown);
+  }
+  if (Given(a.MaxTransmission)) parts << QStringLiteral("最大 ") + AngleWithTheta(*a.MaxTransmission);
+  return QStringLiteral("傳動角") +
+         (parts.isEmpty() ? NotApplicable : QLatin1Char(' ') + parts.join(QStringLiteral("，")));
+}
+
+QString SwingLine(const LinkageAnalysis& a) {
+  const QString line = QStringLiteral("搖桿擺角");
+  if (!Given(a.Swing) || !Given(a.RockerMin) || !Given(a.RockerMax)) return line + NotApplicable;
+  return line + QStringLiteral(" %1° (%2° 至 %3°)")
+                    .arg(Figure(*a.Swing), Figure(a.RockerMin->Angle), Figure(a.RockerMax->Angle));
+}
+
+QString TimeRatioLine(const LinkageAnalysis& a) {
+  const QString line = QStringLiteral("時間比");
+  if (!Given(a.TimeRatio)) return line + NotApplicable;
+  return line + QLatin1Char(' ') + Figure(*a.TimeRatio);
+}
+
+}  // namespace
+
+QString AnalysisCaptionText(const LinkageAnalysis& analysis) {
+  return TransmissionLine(analysis) + QStringLiteral("<br>") + SwingLine(analysis) + QStringLiteral("<br>") +
+         TimeRatioLine(analysis);
+}
+
+}  // namespace fourbar
