@@ -225,16 +225,23 @@ std::optional<int> CommandLine::Parse(const QStringList& arguments) {
 
 bool CommandLine::WithoutWindow() const { return parser_.isSet(export_) || parser_.isSet(json_); }
 
+std::unique_ptr<Form1> CommandLine::MakeWindow(Platform& platform) const {
+  auto window = std::make_unique<Form1>(platform);
+  for (std::size_t i = 0; i < inputs_.size(); ++i) {
+    if (parser_.isSet(inputs_[i]))
+      window->Control<QLineEdit>(InputOptions[i].field)->setText(parser_.value(inputs_[i]));
+  }
+  if (basePoint_) window->Picture1_MouseDown(1, basePoint_->first, basePoint_->second);
+  return window;
+}
+
 int CommandLine::Run() {
   const bool withoutWindow = WithoutWindow();
   QtPlatform screen;
   ImmediatePlatform immediate;
   Platform& platform = withoutWindow ? static_cast<Platform&>(immediate) : screen;
-  Form1 window(platform);
-  for (std::size_t i = 0; i < inputs_.size(); ++i) {
-    if (parser_.isSet(inputs_[i])) window.Control<QLineEdit>(InputOptions[i].field)->setText(parser_.value(inputs_[i]));
-  }
-  if (basePoint_) window.Picture1_MouseDown(1, basePoint_->first, basePoint_->second);
+  const std::unique_ptr<Form1> made = MakeWindow(platform);
+  Form1& window = *made;
 
   if (!withoutWindow) {
     window.ShowCentred();

@@ -5,10 +5,14 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QStringList>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace fourbar {
+
+class Form1;
+class Platform;
 
 // Exit statuses: 0 success, 1 the design check failed, 2 a usage error, 3 a
 // file could not be written.
@@ -28,6 +32,10 @@ class CommandLine {
   // Runs the window (its event loop) or the run without it; the exit status.
   // Needs the QApplication.
   int Run();
+
+  // The window on a platform, its fields holding the input options' texts
+  // and the base moved as --base asks; not shown.
+  std::unique_ptr<Form1> MakeWindow(Platform& platform) const;
 
  private:
   QCommandLineParser parser_;

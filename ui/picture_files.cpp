@@ -1,5 +1,6 @@
 #include "ui/picture_files.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,8 +8,11 @@
 #include <QPdfWriter>
 #include <QPixmap>
 #include <QPolygonF>
+#include <QTextDocument>
 #include <vector>
 
+#include "display/analysis_caption.h"
+#include "kinematics/analysis.h"
 #include "ui/form1.h"
 
 namespace fourbar {
@@ -148,6 +152,19 @@ std::string WindowPictures::Pdf(const Drawing& drawing) {
   const double top = drawingBox.bottom() + 12 * dot;
   rows(InputRows, page.left(), top);
   rows(ReadoutRows, page.left() + page.width() / 2, top);
+
+  // The analysis of the linkage drawn, below the inputs, as the canvas's
+  // caption gives it.
+  QTextDocument analysis;
+  analysis.documentLayout()->setPaintDevice(&writer);  // its points, not the screen's
+  analysis.setDefaultFont(text);
+  analysis.setDocumentMargin(0);
+  analysis.setHtml(AnalysisCaptionText(AnalyseLinkage(window_.State().Model.Sweep.Params)));
+  analysis.setTextWidth(page.width());
+  painter.save();
+  painter.translate(page.left(), top + (std::size(InputRows) + 1) * line);
+  analysis.drawContents(&painter);
+  painter.restore();
   painter.end();
   return bytes.toStdString();
 }

@@ -16,8 +16,9 @@ class WindowPictures final : public PictureFiles {
 
   // The canvas's inner area with the captions on it, as shown.
   std::string Png() override;
-  // The drawing on a white page in dark colours that print, the inputs and
-  // the read-outs, in Traditional Chinese with the program's fonts embedded.
+  // The drawing on a white page in dark colours that print, the inputs, the
+  // read-outs and the analysis, in Traditional Chinese with the program's
+  // fonts embedded.
   std::string Pdf(const Drawing& drawing) override;
 
  private:

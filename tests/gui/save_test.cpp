@@ -317,7 +317,7 @@ TEST_F(SaveTest, APdfIsAnA4ReportWithItsFontsEmbedded) {
     const std::string step = "計算間隔角度T= " + form->Text8->text().toStdString();
     for (const std::string& shown :
          {std::string("四連桿機構設計與動態模擬程式"), std::string("固定桿D = 150"), std::string("連桿 A = 105"), step,
-          "C桿的角度β= " + form->Text14->text().toStdString()}) {
+          "C桿的角度β= " + form->Text14->text().toStdString(), std::string("時間比 2.35")}) {
       EXPECT_NE(words.find(shown), std::string::npos) << shown << " in\n" << words;
     }
     // The drawing in print colours on white: the green of P1's path, no canvas black.
