@@ -62,6 +62,8 @@ void StartRun::Start() {
   controls_.Label13->hide();
   controls_.Label18->show();
   controls_.Label19->hide();
+  // The read-outs describe the linkage of a completed run only.
+  for (QLineEdit* readout : {controls_.Text12, controls_.Text13, controls_.Text14}) readout->clear();
   state_.RunActive = true;
   state_.InputsChanged = 0;
   state_.PauseFlag = 0;

@@ -357,6 +357,34 @@ TEST_F(StartRunTest, ANestedStartThatFailsItsCheckEndsTheOuterRun) {
   EXPECT_FALSE(Tables().CrankX[15].has_value());
 }
 
+// The read-outs never describe another linkage: a Start empties them, and
+// only a run that completes fills them again.
+TEST_F(StartRunTest, AStartEmptiesTheReadOutsAndOnlyACompletedRunFillsThem) {
+  struct Case {
+    const char* what;
+    const char* field;
+    const char* text;
+  };
+  const Case cases[] = {{"a failed design check", "Text1", "525"}, {"a set angle out of range", "Text11", "421"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClickStart();
+    ASSERT_EQ(form->Text12->text(), "55.73");
+    QLineEdit* field = form->Control<QLineEdit>(c.field);
+    const QString before = field->text();
+    field->setText(c.text);
+    bool emptyDuringTheRun = true;
+    platform.onPass = [&] { emptyDuringTheRun = emptyDuringTheRun && form->Text14->text().isEmpty(); };
+    ClickStart();
+    EXPECT_TRUE(emptyDuringTheRun);
+    EXPECT_EQ(form->Text12->text(), "");
+    EXPECT_EQ(form->Text13->text(), "");
+    EXPECT_EQ(form->Text14->text(), "");
+    field->setText(before);
+    platform.onPass = [this] { RecordCaption(); };
+  }
+}
+
 // After a nested run has ended, the outer run is still in progress: a click
 // on the canvas must not move the base under it.
 TEST_F(StartRunTest, TheBaseStaysWhileAnOuterRunGoesOn) {
