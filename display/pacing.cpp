@@ -29,24 +29,36 @@ std::string SpeedText(int barValue) { return ScriptWholeText(SlowestBarValue - b
 Pacing::Pacing(WindowState& state, const PacingControls& controls, Platform& platform)
     : state_(state), controls_(controls), platform_(platform) {}
 
+int Pacing::RefreshSpeedDisplay() {
+  const int bar = controls_.VScroll1->value();
+  WriteSpeedDisplay(SpeedText(bar));
+  if (NumberIn(*controls_.Text9) != 0) return bar;
+  WriteSpeedDisplay("0.1");
+  return SlowestFrameWaitMs;  // the bottom of the bar
+}
+
 void Pacing::TickStep() {
   if (platform_.Ending()) return;
-  const int bar = controls_.VScroll1->value();
-  int waitMs = bar;
-  WriteSpeedDisplay(SpeedText(bar));
-  if (NumberIn(*controls_.Text9) == 0) {
-    waitMs = SlowestFrameWaitMs;  // the bottom of the bar
-    WriteSpeedDisplay("0.1");
-  }
+  const int waitMs = RefreshSpeedDisplay();
+  ++frameWaits_;
   Delay(waitMs / 1000.0);
+  --frameWaits_;
 }
 
 void Pacing::TimerTick() {
+  if (platform_.Ending()) return;
   // A frame wait can outlast the timer's period; a tick raised inside the
   // wait of another timer tick would nest without end, so it is skipped.
   if (timerTickRunning_) return;
+  // Inside a frame's wait the frame sets the pace: a wait of the tick's own
+  // would lengthen the frame by as much as the timer's phase happens to give.
+  if (frameWaits_ > 0) {
+    RefreshSpeedDisplay();
+    return;
+  }
   timerTickRunning_ = true;
-  TickStep();
+  const int waitMs = RefreshSpeedDisplay();
+  Delay(waitMs / 1000.0);
   timerTickRunning_ = false;
 }
 

@@ -36,9 +36,12 @@ class Pacing {
   Pacing(WindowState& state, const PacingControls& controls, Platform& platform);
 
   // Refreshes the speed display and waits one frame. Start calls it after
-  // each frame; the timer raises it through TimerTick.
+  // each frame.
   void TickStep();
-  // A tick of Timer1. Ticks raised by the timer never nest in each other.
+  // A tick of Timer1: refreshes the speed display and, between runs, waits
+  // a frame as well. Inside a frame's wait it waits no more, so that a frame
+  // lasts its frame wait whatever the timer's phase. Ticks raised by the
+  // timer never nest in each other.
   void TimerTick();
   // Change of the speed bar.
   void SpeedBarChanged();
@@ -48,6 +51,8 @@ class Pacing {
  private:
   // Waits `seconds` on the clock while the handlers of pending events run.
   void Delay(double seconds);
+  // Writes the speed display for the bar's position; the frame wait in ms.
+  int RefreshSpeedDisplay();
   double NextWake(double waitEnd) const;
   void CountdownStep();
   void WriteSpeedDisplay(const std::string& text);
@@ -56,6 +61,7 @@ class Pacing {
   PacingControls controls_;
   Platform& platform_;
   bool timerTickRunning_ = false;
+  int frameWaits_ = 0;  // frame waits of Start runs in progress, nested or not
   // Clock reading and length of the latest pause; every wait counts down from them.
   double pauseStart_ = 0;
   double pauseLength_ = 0;

@@ -357,6 +357,28 @@ TEST_F(StartRunTest, ANestedStartThatFailsItsCheckEndsTheOuterRun) {
   EXPECT_FALSE(Tables().CrankX[15].has_value());
 }
 
+// A tick of the timer inside a frame's wait refreshes the speed display and
+// waits no more: the frame lasts its frame wait whatever the timer's phase.
+TEST_F(StartRunTest, ATimerTickInsideAFrameDoesNotLengthenIt) {
+  SetSpeedBar(110);  // 110 ms frames
+  QString shownInTheTick;
+  platform.At(0.05, [this, &shownInTheTick] {
+    {
+      const QSignalBlocker quiet(form->Text9);  // no edit of the run
+      form->Text9->setText("stale");
+    }
+    form->Timer1_Timer();
+    shownInTheTick = form->Text9->text();
+  });
+  ClickStart();
+  ASSERT_GE(captionTimes.size(), 3u);
+  EXPECT_EQ(captions.mid(0, 3), Captions(0, 5, 10));
+  EXPECT_DOUBLE_EQ(captionTimes[1], 0.11);
+  EXPECT_DOUBLE_EQ(captionTimes[2], 0.22);
+  EXPECT_EQ(shownInTheTick, "100");
+  EXPECT_EQ(form->Text12->text(), "55.73");
+}
+
 // The read-outs never describe another linkage: a Start empties them, and
 // only a run that completes fills them again.
 TEST_F(StartRunTest, AStartEmptiesTheReadOutsAndOnlyACompletedRunFillsThem) {
