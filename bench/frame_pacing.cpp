@@ -1,22 +1,28 @@
 // Measures frame pacing and CPU use of the real window on Qt's offscreen
-// platform: for each frame wait, the frame period of a Start run and the CPU
-// time per wall second during the run and during ten idle seconds after it.
+// platform: for each frame wait, the frame period of ten Start runs begun at
+// different phases of the 100 ms timer (median and spread), and the CPU time
+// per wall second during the runs and during ten idle seconds after them.
 //
 //   frame_pacing [idle-seconds]
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/resource.h>
+#include <vector>
 
 #include "display/qt_platform.h"
 #include "ui/form1.h"
 
 namespace {
+
+constexpr int Runs = 10;
 
 double CpuSeconds() {
   rusage usage{};
@@ -43,8 +49,11 @@ int main(int argc, char** argv) {
   window.ShowCentred();
   Idle(200);
 
-  std::printf("| frame wait asked (ms) | frames | measured frame period (ms) | CPU during run (s per s) | CPU idle after (s per s) |\n");
-  std::printf("|---|---|---|---|---|\n");
+  std::printf(
+      "| frame wait asked (ms) | frames | frame period (ms), median of %d runs | period / asked | "
+      "spread between runs (ms) | CPU during run (s per s) | CPU idle after (s per s) |\n",
+      Runs);
+  std::printf("|---|---|---|---|---|---|---|\n");
   // A step of 10 degrees: 37 frames a run.
   window.Text8->setText(QStringLiteral("10"));
   const struct {
@@ -54,22 +63,32 @@ int main(int argc, char** argv) {
   for (const auto& speed : speeds) {
     window.VScroll1->setValue(speed.bar);
     const int frames = 37;
+    std::vector<double> periods;
+    double runSeconds = 0, runCpu = 0;
+    for (int run = 0; run < Runs; ++run) {
+      // Each run starts at another phase of the 100 ms timer.
+      Idle(10 + run * 100 / Runs);
+      QElapsedTimer wall;
+      const double cpu = CpuSeconds();
+      wall.start();
+      window.Command1_Click();
+      const double seconds = static_cast<double>(wall.nsecsElapsed()) * 1e-9;
+      runSeconds += seconds;
+      runCpu += CpuSeconds() - cpu;
+      periods.push_back(seconds * 1000 / frames);
+    }
+    std::sort(periods.begin(), periods.end());
 
+    const double cpu = CpuSeconds();
     QElapsedTimer wall;
-    double cpu = CpuSeconds();
     wall.start();
-    window.Command1_Click();
-    const double runSeconds = static_cast<double>(wall.nsecsElapsed()) * 1e-9;
-    const double runCpu = CpuSeconds() - cpu;
-
-    cpu = CpuSeconds();
-    wall.restart();
     Idle(idleMs);
     const double idleSeconds = static_cast<double>(wall.nsecsElapsed()) * 1e-9;
     const double idleCpu = CpuSeconds() - cpu;
 
-    std::printf("| %d | %d | %.1f | %.3f | %.4f |\n", speed.waitMs, frames, runSeconds * 1000 / frames,
-                runCpu / runSeconds, idleCpu / idleSeconds);
+    const double median = periods[periods.size() / 2];
+    std::printf("| %d | %d | %.1f | %.3f | %.1f | %.3f | %.4f |\n", speed.waitMs, frames, median, median / speed.waitMs,
+                periods.back() - periods.front(), runCpu / runSeconds, idleCpu / idleSeconds);
     std::fflush(stdout);
   }
   return 0;

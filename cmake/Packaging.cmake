@@ -18,11 +18,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "fourbar developers")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 
-# dpkg-shlibdeps finds the Qt libraries the program links. The fonts are
-# loaded at run time, and so are the xcb platform plugin and the jpeg image
+# dpkg-shlibdeps finds the Qt libraries the program links. The fonts and
+# Qt's own Chinese texts are loaded at run time, and so are the xcb platform plugin and the jpeg image
 # plugin (both in libqt6gui6, which shlibdeps already names).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "fonts-arphic-uming, fonts-arphic-ukai, fonts-noto-cjk, fonts-liberation")
+  "fonts-arphic-uming, fonts-arphic-ukai, fonts-noto-cjk, fonts-liberation, qt6-translations-l10n")
 
 include(CPack)

@@ -17,6 +17,7 @@
 #include "ui/fonts.h"
 #include "ui/picture_files.h"
 #include "ui/save_dialogs.h"
+#include "ui/translations.h"
 
 namespace fourbar {
 
@@ -140,6 +141,7 @@ Form1::Form1(Platform& platform, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       platform_(platform) {
   InstallFontSubstitutes();
+  InstallToolkitTranslations();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("四連桿機構設計與動態模擬程式"));
   setWindowIcon(QIcon(QString::fromUtf8(IconResource)));

@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QFontInfo>
+#include <QMenu>
 #include <QTest>
 
 #include "tests/gui/window_fixture.h"
@@ -265,6 +266,18 @@ TEST_F(WindowTest, APasteOfTenMillionCharactersIsCutToTheFieldsLength) {
   form->Text1->selectAll();
   QTest::keySequence(form->Text1, QKeySequence::Paste);
   EXPECT_EQ(form->Text1->text(), QString(65535, QLatin1Char('7')));
+}
+
+// The toolkit's own texts are Chinese like the window, whatever the locale.
+TEST_F(WindowTest, AFieldsContextMenuAndTheDialogButtonsAreChinese) {
+  const std::unique_ptr<QMenu> menu(form->Text1->createStandardContextMenu());
+  QStringList texts;
+  for (const QAction* action : menu->actions()) {
+    if (!action->isSeparator()) texts << action->text();
+  }
+  EXPECT_EQ(texts.mid(0, 3), QStringList({"復原(&U)\tCtrl+Z", "重做(&R)\tCtrl+Y", "剪下(&T)\tCtrl+X"}));
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "取消");
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK"), "確定");
 }
 
 TEST_F(WindowTest, EscEndsTheProgramFromAnyControlAndNeverReachesAField) {
