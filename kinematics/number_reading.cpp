@@ -24,7 +24,7 @@ int HexDigitValue(char c) {
 
 // Up to eight hexadecimal digits; four or fewer wrap as a 16-bit signed
 // value, more as a 32-bit one.
-double ReadHex(std::string_view digits) {
+double ReadHex(std::string_view digits, std::size_t& used) {
   std::uint32_t value = 0;
   int count = 0;
   for (char c : digits) {
@@ -33,19 +33,22 @@ double ReadHex(std::string_view digits) {
     value = value * 16 + static_cast<std::uint32_t>(d);
     ++count;
   }
+  used = static_cast<std::size_t>(count);
   if (count <= 4) return static_cast<std::int16_t>(value);
   return static_cast<std::int32_t>(value);
 }
 
 // Octal digits while the value fits 32 bits; up to 0xFFFF wraps as a 16-bit
 // signed value, above as a 32-bit one.
-double ReadOctal(std::string_view digits) {
+double ReadOctal(std::string_view digits, std::size_t& used) {
   std::uint64_t value = 0;
+  used = 0;
   for (char c : digits) {
     if (c < '0' || c > '7') break;
     const std::uint64_t next = value * 8 + static_cast<std::uint64_t>(c - '0');
     if (next > 0xFFFFFFFFu) break;
     value = next;
+    ++used;
   }
   if (value <= 0xFFFF) return static_cast<std::int16_t>(value);
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
@@ -55,7 +58,7 @@ double ReadOctal(std::string_view digits) {
 // far beyond any field's length, so it never changes a result.
 constexpr long long ExponentCap = 1'000'000'000;
 
-double ReadDecimal(std::string_view text) {
+double ReadDecimal(std::string_view text, std::size_t& used) {
   std::size_t pos = 0;
   bool negative = false;
   if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
@@ -84,7 +87,10 @@ double ReadDecimal(std::string_view text) {
       break;
     }
   }
-  if (!anyDigit) return 0.0;
+  if (!anyDigit) {
+    used = 0;
+    return 0.0;
+  }
 
   long long exponent = 0;
   if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e' || text[pos] == 'D' || text[pos] == 'd')) {
@@ -99,6 +105,7 @@ double ReadDecimal(std::string_view text) {
     }
     if (exponentNegative) exponent = -exponent;
   }
+  used = pos;
 
   const std::string number = '0' + mantissa + 'e' + std::to_string(exponent);
   double value = 0.0;
@@ -124,9 +131,9 @@ char AsciiOfFullWidth(std::string_view text, std::size_t at) {
   return third >= 0x80 && third <= 0xBF && listed ? ascii : 0;
 }
 
-}  // namespace
-
-double ReadNumber(std::string_view text) {
+// The field's text with blanks left out and full-width characters read as
+// ASCII.
+std::string Compact(std::string_view text) {
   std::string compact;
   compact.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -137,13 +144,37 @@ double ReadNumber(std::string_view text) {
       compact += text[i];
     }
   }
-  const std::string_view rest(compact);
+  return compact;
+}
+
+// Reads the compact text; `used` is how many of its characters the number
+// took, 0 when it found no digit.
+double ReadCompact(std::string_view rest, std::size_t& used) {
   if (!rest.empty() && rest[0] == '&') {
-    if (rest.size() >= 2 && (rest[1] == 'H' || rest[1] == 'h')) return ReadHex(rest.substr(2));
-    if (rest.size() >= 2 && (rest[1] == 'O' || rest[1] == 'o')) return ReadOctal(rest.substr(2));
-    return 0.0;
+    used = 0;
+    double value = 0.0;
+    if (rest.size() >= 2 && (rest[1] == 'H' || rest[1] == 'h')) value = ReadHex(rest.substr(2), used);
+    if (rest.size() >= 2 && (rest[1] == 'O' || rest[1] == 'o')) value = ReadOctal(rest.substr(2), used);
+    if (used > 0) used += 2;
+    return value;
   }
-  return ReadDecimal(rest);
+  return ReadDecimal(rest, used);
+}
+
+}  // namespace
+
+double ReadNumber(std::string_view text) {
+  std::size_t used = 0;
+  return ReadCompact(Compact(text), used);
+}
+
+NumberTextKind ClassifyNumberText(std::string_view text) {
+  const std::string compact = Compact(text);
+  if (compact.empty()) return NumberTextKind::Empty;
+  std::size_t used = 0;
+  ReadCompact(compact, used);
+  if (used == 0) return NumberTextKind::NotANumber;
+  return used == compact.size() ? NumberTextKind::Number : NumberTextKind::Partial;
 }
 
 }  // namespace fourbar

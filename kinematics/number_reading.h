@@ -19,4 +19,10 @@ namespace fourbar {
 // text before a digit that would exceed 32 bits.
 double ReadNumber(std::string_view text);
 
+// How much of a field's text is a number by that rule (blanks aside): all
+// of it, a leading part ("12abc", "1,5"), none ("abc", a lone "-"), or the
+// text is empty (or blanks only).
+enum class NumberTextKind { Number, Partial, NotANumber, Empty };
+NumberTextKind ClassifyNumberText(std::string_view text);
+
 }  // namespace fourbar

@@ -15,6 +15,7 @@
 #include "resources/resource_paths.h"
 #include "ui/control_table.h"
 #include "ui/fonts.h"
+#include "ui/number_marks.h"
 #include "ui/picture_files.h"
 #include "ui/save_dialogs.h"
 #include "ui/translations.h"
@@ -231,6 +232,10 @@ void Form1::SetTabOrder() {
 void Form1::Connect() {
   for (QLineEdit* field : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11}) {
     connect(field, &QLineEdit::textChanged, this, &Form1::TextN_Change);
+  }
+  // The fields the user types numbers into say when a text is none.
+  for (QLineEdit* field : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text10, Text11}) {
+    connect(field, &QLineEdit::textChanged, this, [field] { MarkNumberField(*field); });
   }
   connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);

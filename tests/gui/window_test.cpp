@@ -268,6 +268,36 @@ TEST_F(WindowTest, APasteOfTenMillionCharactersIsCutToTheFieldsLength) {
   EXPECT_EQ(form->Text1->text(), QString(65535, QLatin1Char('7')));
 }
 
+// A text that is not a number is marked while it stands; the value read
+// stays what the reading rule gives, and nothing else changes.
+TEST_F(WindowTest, AFieldThatIsNotANumberSaysSo) {
+  const struct {
+    const char* text;
+    const char* toolTip;
+  } cases[] = {
+      {"abc", "不是數字，視為 0"}, {"1,5", "不是數字，只讀作 1"}, {"12abc", "不是數字，只讀作 12"},
+      {"", ""},                    {"１０５", ""},                {" 1 05 ", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    form->Text2->setText(c.text);
+    EXPECT_EQ(form->Text2->toolTip(), QString::fromUtf8(c.toolTip));
+    const QImage field = form->Text2->grab().toImage();
+    const bool marked = *c.toolTip != '\0';
+    // The frame's colour at the left edge, half way down; the face keeps its colour.
+    EXPECT_EQ(field.pixelColor(0, field.height() / 2) == QColor("#FF0000"), marked);
+    EXPECT_EQ(field.pixelColor(6, 4), QColor("#C0FFC0"));
+  }
+  form->Text2->setText("abc");
+  QuietTimer();
+  SetSpeedBar(10);
+  ClickStart();
+  EXPECT_EQ(form->State().Model.Params.LinkA, 0);  // read as 0, as before
+  form->Text2->setText("105");
+  EXPECT_TRUE(form->Text2->toolTip().isEmpty());
+  EXPECT_TRUE(form->Text2->styleSheet().isEmpty());
+}
+
 // The toolkit's own texts are Chinese like the window, whatever the locale.
 TEST_F(WindowTest, AFieldsContextMenuAndTheDialogButtonsAreChinese) {
   const std::unique_ptr<QMenu> menu(form->Text1->createStandardContextMenu());

@@ -117,5 +117,20 @@ TEST(ReadNumberTest, ReadsTable) {
   }
 }
 
+TEST(ClassifyNumberTextTest, HowMuchOfATextIsANumber) {
+  using K = NumberTextKind;
+  const struct {
+    const char* text;
+    K kind;
+  } cases[] = {
+      {"150", K::Number},   {" 1 5 0 ", K::Number}, {"-1.05E2", K::Number},      {"&H1F", K::Number},
+      {"&O17", K::Number},  {"１５０", K::Number},  {".5", K::Number},           {"12abc", K::Partial},
+      {"1,5", K::Partial},  {"12.5.7", K::Partial}, {"&H123456789", K::Partial}, {"abc", K::NotANumber},
+      {"-", K::NotANumber}, {"&H", K::NotANumber},  {"&X1", K::NotANumber},      {".", K::NotANumber},
+      {"", K::Empty},       {" \t ", K::Empty},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ClassifyNumberText(c.text), c.kind) << '"' << c.text << '"';
+}
+
 }  // namespace
 }  // namespace fourbar

@@ -1,0 +1,16 @@
+// A field whose text is not a number says so: a red frame and a tool tip,
+// while the value read stays what the reading rule gives.
+#pragma once
+
+class QLineEdit;
+
+namespace fourbar {
+
+// Shown on a field that holds no number at all: it reads as 0.
+inline constexpr char NotANumberToolTip[] = "不是數字，視為 0";
+
+// Marks `field` when its text is not wholly a number (no number at all, or
+// characters after one), and clears the mark when it is, or is empty.
+void MarkNumberField(QLineEdit& field);
+
+}  // namespace fourbar
