@@ -134,7 +134,10 @@ std::string WindowPictures::Pdf(const Drawing& drawing) {
   const QRectF drawingBox(page.left(), titleBox.bottom() + 8 * dot, page.width(), page.width() * 640.0 / 729.0);
   DrawDrawing(painter, drawing, drawingBox, 1.0 * dot);
 
-  QFont text(QStringLiteral("新細明體"));
+  // A TrueType Ming face: the PDF embeds it whole, so that the report's text
+  // can be searched and copied (the window's Ming stand-in, Noto Serif CJK
+  // TC, is kept as outlines for Latin text).
+  QFont text(QStringLiteral("AR PL UMing TW"));
   text.setPointSizeF(11);
   painter.setFont(text);
   painter.setPen(Qt::black);

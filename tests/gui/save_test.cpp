@@ -299,7 +299,7 @@ TEST_F(SaveTest, APdfIsAnA4ReportWithItsFontsEmbedded) {
     EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
     const auto [fontsRead, fonts] = Shell("pdffonts " + folder / name);
     ASSERT_TRUE(fontsRead) << fonts;
-    EXPECT_NE(fonts.find("UMingTW"), std::string::npos) << fonts;  // the stand-in of 新細明體
+    EXPECT_NE(fonts.find("UMingTW"), std::string::npos) << fonts;
     // Every font embedded: the column "emb", fifth from the end of a font's line.
     std::istringstream lines(fonts);
     std::string line;

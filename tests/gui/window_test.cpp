@@ -3,8 +3,11 @@
 
 #include <QClipboard>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QMenu>
+#include <QRawFont>
 #include <QTest>
+#include <QTextLayout>
 
 #include "tests/gui/window_fixture.h"
 #include "ui/control_table.h"
@@ -84,13 +87,34 @@ TEST_F(WindowTest, NamedFacesHaveStandInsWithChineseGlyphs) {
     QWidget* widget;
     const char* family;
   } cases[] = {
-      {form->Control("Label1"), "AR PL UMing TW"}, {form->Label10, "AR PL UKai TW"},
-      {form->Command1, "Noto Sans CJK TC"},        {form->Text1, "Noto Sans CJK TC"},
-      {form->Label13, "Liberation Sans"},          {form->Label19, "Noto Sans CJK TC"},
+      {form->Control("Label1"), "Noto Serif CJK TC"},
+      {form->Label10, "AR PL UKai TW"},
+      {form->Command1, "Noto Sans CJK TC"},
+      {form->Text1, "Noto Sans CJK TC"},
+      {form->Label13, "Liberation Sans"},
+      {form->Label19, "Noto Sans CJK TC"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.widget->objectName().toStdString());
     EXPECT_EQ(QFontInfo(c.widget->font()).family(), QString::fromUtf8(c.family));
+  }
+}
+
+// The Greek letters of the captions come from an upright serif face, as the
+// Chinese beside them do, not from one that draws them slanted.
+TEST_F(WindowTest, GreekLettersOfTheCaptionsAreUpright) {
+  for (const char* name : {"Label6", "Label7", "Label14", "Label16"}) {
+    SCOPED_TRACE(name);
+    const QLabel* label = form->Control<QLabel>(name);
+    QTextLayout layout(label->text(), label->font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+      EXPECT_EQ(run.rawFont().familyName().toLower(), "noto serif cjk tc");
+      EXPECT_EQ(run.rawFont().style(), QFont::StyleNormal);
+    }
+    EXPECT_FALSE(layout.glyphRuns().isEmpty());
   }
 }
 
@@ -275,8 +299,12 @@ TEST_F(WindowTest, AFieldThatIsNotANumberSaysSo) {
     const char* text;
     const char* toolTip;
   } cases[] = {
-      {"abc", "不是數字，視為 0"}, {"1,5", "不是數字，只讀作 1"}, {"12abc", "不是數字，只讀作 12"},
-      {"", ""},                    {"１０５", ""},                {" 1 05 ", ""},
+      {"abc", "不是數字，視為 0"},
+      {"1,5", "不是數字，只讀作 1"},
+      {"12abc", "不是數字，只讀作 12"},
+      {"", ""},
+      {"１０５", ""},
+      {" 1 05 ", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
