@@ -159,6 +159,13 @@ void Canvas::RefreshInner() { update(contentsRect()); }
 void Canvas::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
   QPainter painter(this);
+  // The focus shows on the border alone: its inner line, next to the
+  // drawing, takes the highlight colour. The drawing is never touched.
+  if (hasFocus()) {
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(BorderWidth - 1, BorderWidth - 1, -BorderWidth, -BorderWidth));
+  }
   painter.drawImage(contentsRect().topLeft(), drawing_);
 }
 

@@ -1,5 +1,6 @@
 // The drawing canvas: a black surface in canvas units (pixels, origin at the
-// bottom-left of the inner area, y up) that keeps what was drawn on it.
+// bottom-left of the inner area, y up) that keeps what was drawn on it. While
+// it has the focus, the inner line of its border takes the highlight colour.
 #pragma once
 
 #include <QFrame>

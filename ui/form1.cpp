@@ -14,10 +14,12 @@
 #include "kinematics/linkage_params.h"
 #include "resources/resource_paths.h"
 #include "ui/control_table.h"
+#include "ui/face_button.h"
 #include "ui/fonts.h"
 #include "ui/number_marks.h"
 #include "ui/picture_files.h"
 #include "ui/save_dialogs.h"
+#include "ui/speed_bar.h"
 #include "ui/translations.h"
 
 namespace fourbar {
@@ -99,13 +101,15 @@ QWidget* MakeControl(const ControlDescription& spec, QWidget* window, QWidget* c
       break;
     }
     case ControlKind::Button: {
-      auto* button = new QPushButton(text, parent);
+      // The button paints its face in the table's colour itself; the sheet
+      // gives the style the same colour for anything it draws.
+      auto* button = new FaceButton(text, QColor(QString::fromUtf8(spec.background)), parent);
       button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; }").arg(spec.background));
       widget = button;
       break;
     }
     case ControlKind::ScrollBar: {
-      auto* bar = new QScrollBar(Qt::Vertical, parent);
+      auto* bar = new SpeedBar(parent);
       bar->setRange(10, 210);
       bar->setSingleStep(10);
       bar->setPageStep(10);
