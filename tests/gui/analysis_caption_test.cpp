@@ -14,6 +14,7 @@
 
 #include "kinematics/analysis.h"
 #include "tests/gui/window_fixture.h"
+#include "tests/kinematics/default_params.h"
 
 namespace fourbar::testing {
 namespace {
@@ -30,15 +31,6 @@ const QString SteadyCaption = QStringLiteral(
     "時間比 1.12");
 
 const QString NothingApplies = QStringLiteral("傳動角 不適用<br>搖桿擺角 不適用<br>時間比 不適用");
-
-LinkageParams Lengths(double d, double a, double b, double c) {
-  LinkageParams p = ReadParams(InputTexts{});
-  p.LinkD = d;
-  p.LinkA = a;
-  p.LinkB = b;
-  p.LinkC = c;
-  return p;
-}
 
 LinkageAnalysis OnlyMinimum(double angle) {
   LinkageAnalysis a{};
@@ -64,7 +56,7 @@ std::vector<std::pair<QString, QColor>> ColouredRuns(const QString& richText) {
 
 TEST(AnalysisCaptionText, GivesEachFigureToTwoDecimalsAndMarksALowMinimum) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  LinkageAnalysis noTimeRatio = AnalyseLinkage(Lengths(150, 40, 150, 100));
+  LinkageAnalysis noTimeRatio = AnalyseLinkage(WithLengths(40, 150, 100, 150));
   noTimeRatio.TimeRatio = nan;
   const struct {
     const char* what;
@@ -72,11 +64,11 @@ TEST(AnalysisCaptionText, GivesEachFigureToTwoDecimalsAndMarksALowMinimum) {
     QString text;
   } cases[] = {
       {"the default design", AnalyseLinkage(ReadParams(InputTexts{})), DefaultCaption},
-      {"a design with its minimum above 40", AnalyseLinkage(Lengths(150, 40, 150, 100)), SteadyCaption},
-      {"a crank that does not turn fully", AnalyseLinkage(Lengths(150, 0, 225, 195)), NothingApplies},
+      {"a design with its minimum above 40", AnalyseLinkage(WithLengths(40, 150, 100, 150)), SteadyCaption},
+      {"a crank that does not turn fully", AnalyseLinkage(WithLengths(0, 225, 195, 150)), NothingApplies},
       // The minimum is a hair below zero at 180; it shows as 0.00, and the
       // rocker has no limits.
-      {"a change point", AnalyseLinkage(Lengths(150, 100, 100, 150)),
+      {"a change point", AnalyseLinkage(WithLengths(100, 100, 150, 150)),
        QStringLiteral("傳動角 最小 <span style=\"color:#FF8000;\">0.00° (θ=180.00°) 偏低</span>，"
                       "最大 90.00° (θ=90.00°)<br>搖桿擺角 不適用<br>時間比 不適用")},
       {"a minimum shown as 39.99", OnlyMinimum(39.994),

@@ -11,18 +11,12 @@
 #include <vector>
 
 #include "kinematics/linkage_model.h"
+#include "tests/kinematics/default_params.h"
 
 namespace fourbar {
 namespace {
 
-LinkageParams Lengths(double a, double b, double c, double d) {
-  LinkageParams p = ReadParams(InputTexts{});
-  p.LinkA = a;
-  p.LinkB = b;
-  p.LinkC = c;
-  p.LinkD = d;
-  return p;
-}
+using testing::WithLengths;
 
 double Hundredths(double v) { return std::round(v * 100) / 100; }
 
@@ -52,7 +46,7 @@ TEST(AnalysisTest, TableOfCases) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const LinkageAnalysis r = AnalyseLinkage(Lengths(c.a, c.b, c.c, c.d));
+    const LinkageAnalysis r = AnalyseLinkage(WithLengths(c.a, c.b, c.c, c.d));
     EXPECT_EQ(GrashofName(r.Grashof), c.grashof);
     EXPECT_EQ(r.MinTransmission.has_value(), c.transmission);
     EXPECT_EQ(r.MaxTransmission.has_value(), c.transmission);
@@ -86,7 +80,7 @@ TEST(AnalysisTest, ClosedFormsAgreeWithADenseSweepOfTheSolver) {
                                    {"a double crank", 100, 120, 110, 50}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const LinkageParams p = Lengths(c.a, c.b, c.c, c.d);
+    const LinkageParams p = WithLengths(c.a, c.b, c.c, c.d);
     const LinkageAnalysis r = AnalyseLinkage(p);
     ASSERT_TRUE(r.MinTransmission && r.MaxTransmission);
     LinkageModel model;
@@ -127,8 +121,8 @@ TEST(AnalysisTest, TransmissionAngleAtAnyTheta) {
   EXPECT_NEAR(*TransmissionAngleAt(p, 0), 9.1845, 1e-4);
   EXPECT_NEAR(*TransmissionAngleAt(p, 180), 74.3815, 1e-4);
   // Where B and C cannot meet there is no angle.
-  EXPECT_FALSE(TransmissionAngleAt(Lengths(50, 100, 200, 100), 0));
-  EXPECT_FALSE(TransmissionAngleAt(Lengths(0, 0, 0, 0), 0));
+  EXPECT_FALSE(TransmissionAngleAt(WithLengths(50, 100, 200, 100), 0));
+  EXPECT_FALSE(TransmissionAngleAt(WithLengths(0, 0, 0, 0), 0));
 }
 
 }  // namespace
