@@ -5,7 +5,9 @@
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "display/base_pivot.h"
@@ -264,12 +266,29 @@ void Form1::Form1_Load() {
 }
 
 void Form1::ShowCentred() {
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen) move(screen->availableGeometry().center() - rect().center());
   show();
   activateWindow();
   Picture1->setFocus();
+  // A window manager adds its title bar and borders only once the window is
+  // mapped, and moves the window into them: the window's position changes
+  // then, and the frame, now of known size, is centred in its place. Without
+  // a window manager the frame is the window itself, centred already.
+  QWindow* const handle = windowHandle();
+  if (!screen || !handle) return;
+  auto centred = std::make_shared<bool>(false);
+  const auto centreFrame = [handle, centred] {
+    if (*centred || handle->frameMargins().isNull()) return;
+    *centred = true;
+    const QScreen* now = handle->screen() ? handle->screen() : QGuiApplication::primaryScreen();
+    QRect frame(QPoint(), handle->frameGeometry().size());
+    frame.moveCenter(now->availableGeometry().center());
+    handle->setFramePosition(frame.topLeft());
+  };
+  connect(handle, &QWindow::xChanged, this, centreFrame);
+  connect(handle, &QWindow::yChanged, this, centreFrame);
+  centreFrame();
 }
 
 void Form1::Form1_KeyPress(int keyAscii) {

@@ -4,6 +4,7 @@
 # to its fastest position, click the canvas to move the base pivot, Start,
 # Save a script, close the confirmation and press Esc. Then checks the saved
 # script line by line and the final pose on the screenshot pixel by pixel.
+# Last, run_e2e_wm.sh starts the program again under a window manager.
 #
 # Usage: run_e2e.sh PATH_TO_FOURBAR
 # Leaves e2e_final_pose.png and e2e_run.scr (and e2e_failure.png on a
@@ -295,5 +296,9 @@ say "check the final pose on the screen"
 "$convert" "$tmp/final.png" -crop "${canvas_w}x$canvas_h+8+11" +repage -alpha off -depth 8 txt:- >"$tmp/canvas.txt"
 awk -v W=$canvas_w -v H=$canvas_h -v ref_left="$((base_x - link_d / 2))" -v ref_right="$((base_x + 2 * link_d))" \
   -f "$here/check_pixels.awk" "$tmp/points.txt" "$tmp/canvas.txt" || fail "the final pose on the screen is wrong (see above)"
+
+# --- under a window manager: the frame centred, the close box and Alt+F4 ---------------
+say "under a window manager (run_e2e_wm.sh)"
+bash "$here/run_e2e_wm.sh" "$app" || fail "the checks under a window manager failed (see above)"
 
 say "passed in $(since "$t_start") s"
