@@ -1,6 +1,7 @@
 #include "display/canvas.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -83,9 +84,10 @@ void Canvas::ClearCanvas() {
 void Canvas::DrawLine(double x1, double y1, double x2, double y2, int colour) {
   const QPointF from(Held(x1), Held(y1));
   const QPointF to(Held(x2), Held(y2));
+  BeginPixels();
   RasterLine(ImagePosition(from.x(), from.y()), ImagePosition(to.x(), to.y()), PaletteColor(colour));
+  EndPixels();
   current_ = to;
-  RefreshInner();
 }
 
 void Canvas::DrawLineTo(double x2, double y2, int colour) { DrawLine(current_.x(), current_.y(), x2, y2, colour); }
@@ -99,6 +101,7 @@ void Canvas::DrawCircle(double x, double y, double radius, int colour) {
   const QPointF centre = ImagePosition(current_.x(), current_.y());
   if (centre.x() < -r - 1 || centre.x() > w + r || centre.y() < -r - 1 || centre.y() > h + r) return;
 
+  BeginPixels();
   // Midpoint circle around the nearest pixel, all eight octants at once.
   const long long cx = RoundToPixel(centre.x());
   const long long cy = RoundToPixel(centre.y());
@@ -118,12 +121,36 @@ void Canvas::DrawCircle(double x, double y, double radius, int colour) {
       error += 2 * (dy - dx) + 1;
     }
   }
-  RefreshInner();
+  EndPixels();
+}
+
+void Canvas::BeginPixels() {
+  bits_ = drawing_.bits();
+  bytesPerLine_ = drawing_.bytesPerLine();
+  dirtyLeft_ = dirtyTop_ = 0;
+  dirtyRight_ = dirtyBottom_ = -1;
+}
+
+void Canvas::EndPixels() {
+  bits_ = nullptr;
+  if (dirtyRight_ < dirtyLeft_) return;
+  const QRect dirty(static_cast<int>(dirtyLeft_), static_cast<int>(dirtyTop_),
+                    static_cast<int>(dirtyRight_ - dirtyLeft_ + 1), static_cast<int>(dirtyBottom_ - dirtyTop_ + 1));
+  update(dirty.translated(contentsRect().topLeft()));
 }
 
 void Canvas::SetPixel(long long column, long long row, QRgb colour) {
   if (column < 0 || row < 0 || column >= drawing_.width() || row >= drawing_.height()) return;
-  reinterpret_cast<QRgb*>(drawing_.scanLine(static_cast<int>(row)))[column] = colour;
+  reinterpret_cast<QRgb*>(bits_ + row * bytesPerLine_)[column] = colour;
+  if (dirtyRight_ < dirtyLeft_) {
+    dirtyLeft_ = dirtyRight_ = column;
+    dirtyTop_ = dirtyBottom_ = row;
+    return;
+  }
+  dirtyLeft_ = std::min(dirtyLeft_, column);
+  dirtyRight_ = std::max(dirtyRight_, column);
+  dirtyTop_ = std::min(dirtyTop_, row);
+  dirtyBottom_ = std::max(dirtyBottom_, row);
 }
 
 // `from` and `to` are image positions (rows grow downward).
@@ -166,7 +193,12 @@ void Canvas::paintEvent(QPaintEvent* event) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(BorderWidth - 1, BorderWidth - 1, -BorderWidth, -BorderWidth));
   }
-  painter.drawImage(contentsRect().topLeft(), drawing_);
+  // Only what the repaint asks for is copied from the kept drawing.
+  const QRect inner = contentsRect();
+  for (const QRect& exposed : event->region()) {
+    const QRect target = exposed & inner;
+    if (!target.isEmpty()) painter.drawImage(target.topLeft(), drawing_, target.translated(-inner.topLeft()));
+  }
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event) {

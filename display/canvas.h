@@ -59,11 +59,20 @@ class Canvas : public QFrame {
   // lies at column x, row CanvasHeight - y, exactly (no rounding yet).
   QPointF ImagePosition(double x, double y) const { return {x, canvasHeight_ - y}; }
 
+  // A drawing operation writes its pixels between these two: the image's
+  // bits are taken once (no copy-on-write check a pixel), and the box of the
+  // pixels it set is repainted, not the whole inner area.
+  void BeginPixels();
+  void EndPixels();
   void SetPixel(long long column, long long row, QRgb colour);
   void RasterLine(QPointF from, QPointF to, QRgb colour);
   void RefreshInner();
 
   QImage drawing_;
+  uchar* bits_ = nullptr;
+  qsizetype bytesPerLine_ = 0;
+  // The box of the pixels set since BeginPixels, as columns and rows.
+  long long dirtyLeft_ = 0, dirtyTop_ = 0, dirtyRight_ = -1, dirtyBottom_ = -1;
   float canvasWidth_ = 0;
   float canvasHeight_ = 0;
   QPointF current_{0, 0};
