@@ -80,28 +80,7 @@ now() { date +%s.%N; }
 since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.2f", b - a }'; }
 
 # --- X server -----------------------------------------------------------------
-start_xvfb() {
-  local n
-  for n in $(seq 91 190); do
-    if [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; then continue; fi
-    # -noreset: no server reset when the probing client below disconnects,
-    # which would refuse the program's connection for a moment.
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$tmp/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && kill -0 "$xvfb_pid" 2>/dev/null; then
-        export DISPLAY=":$n"
-        return 0
-      fi
-      sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=
-  done
-  fail "could not start Xvfb on any display from :91 to :190"
-}
+. "$here/xvfb.sh"
 
 # --- screen and input helpers (positions in window pixels) --------------------
 shot() { xwd -root -silent | "$convert" xwd:- -crop "988x662+$win_x+$win_y" +repage -alpha off "$1"; }
@@ -143,7 +122,7 @@ window_gone() {
 }
 
 # --- start ---------------------------------------------------------------------
-start_xvfb
+start_xvfb 91 190 1280x1024
 say "Xvfb on $DISPLAY"
 
 unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR \

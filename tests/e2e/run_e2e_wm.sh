@@ -9,6 +9,7 @@
 set -euo pipefail
 
 out_dir=$PWD
+here=$(cd "$(dirname "$0")" && pwd)
 t0=$(date +%s.%N)
 say() { printf 'e2e-wm: [%5.1f s] %s\n' "$(awk -v a="$t0" -v b="$(date +%s.%N)" 'BEGIN { print b - a }')" "$*"; }
 fail() {
@@ -68,28 +69,9 @@ since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.3f", b - a }'; }
 older_than() { awk -v a="$1" -v b="$(now)" -v s="$2" 'BEGIN { exit !(b - a > s) }'; }
 
 # --- X server and window manager ---------------------------------------------------
-start_xvfb() {
-  local n
-  for n in $(seq 191 290); do
-    if [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; then continue; fi
-    Xvfb ":$n" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp -noreset >"$tmp/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && kill -0 "$xvfb_pid" 2>/dev/null; then
-        export DISPLAY=":$n"
-        return 0
-      fi
-      sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=
-  done
-  fail "could not start Xvfb on any display from :191 to :290"
-}
+. "$here/xvfb.sh"
 
-start_xvfb
+start_xvfb 191 290 "${screen_w}x${screen_h}"
 # openbox with its system-wide configuration (its own home: no user's rc.xml).
 HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/.config openbox >"$tmp/openbox.log" 2>&1 &
 wm_pid=$!

@@ -1,0 +1,27 @@
+# Sourced by the e2e scripts: starts Xvfb.
+#
+# start_xvfb FIRST LAST SIZE: an Xvfb on the first free display from :FIRST
+# to :LAST with a screen of SIZE (WxH), its log in $tmp/xvfb.log. Sets
+# DISPLAY and xvfb_pid, or calls the script's fail.
+start_xvfb() {
+  local first=$1 last=$2 size=$3 n
+  for n in $(seq "$first" "$last"); do
+    if [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; then continue; fi
+    # -noreset: no server reset when the probing client below disconnects,
+    # which would refuse the program's connection for a moment.
+    Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -noreset >"$tmp/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && kill -0 "$xvfb_pid" 2>/dev/null; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+      sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+  done
+  fail "could not start Xvfb on any display from :$first to :$last"
+}
