@@ -14,12 +14,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 out_dir=$PWD
 
-t0=$(date +%s.%N)
-say() { printf 'e2e: [%5.1f s] %s\n' "$(awk -v a="$t0" -v b="$(date +%s.%N)" 'BEGIN { print b - a }')" "$*"; }
-fail() {
-  printf 'e2e: FAIL: %s\n' "$*" >&2
-  exit 1
-}
+e2e_name=e2e
+. "$here/common.sh"
 
 [ $# -eq 1 ] || fail "usage: run_e2e.sh PATH_TO_FOURBAR"
 app=$(readlink -f "$1")
@@ -76,11 +72,8 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-now() { date +%s.%N; }
-since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.2f", b - a }'; }
 
 # --- X server -----------------------------------------------------------------
-. "$here/xvfb.sh"
 
 # --- screen and input helpers (positions in window pixels) --------------------
 shot() { xwd -root -silent | "$convert" xwd:- -crop "988x662+$win_x+$win_y" +repage -alpha off "$1"; }

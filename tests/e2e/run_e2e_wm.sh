@@ -10,12 +10,8 @@ set -euo pipefail
 
 out_dir=$PWD
 here=$(cd "$(dirname "$0")" && pwd)
-t0=$(date +%s.%N)
-say() { printf 'e2e-wm: [%5.1f s] %s\n' "$(awk -v a="$t0" -v b="$(date +%s.%N)" 'BEGIN { print b - a }')" "$*"; }
-fail() {
-  printf 'e2e-wm: FAIL: %s\n' "$*" >&2
-  exit 1
-}
+e2e_name=e2e-wm
+. "$here/common.sh"
 
 [ $# -eq 1 ] || fail "usage: run_e2e_wm.sh PATH_TO_FOURBAR"
 app=$(readlink -f "$1")
@@ -64,12 +60,9 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-now() { date +%s.%N; }
-since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.3f", b - a }'; }
 older_than() { awk -v a="$1" -v b="$(now)" -v s="$2" 'BEGIN { exit !(b - a > s) }'; }
 
 # --- X server and window manager ---------------------------------------------------
-. "$here/xvfb.sh"
 
 start_xvfb 191 290 "${screen_w}x${screen_h}"
 # openbox with its system-wide configuration (its own home: no user's rc.xml).

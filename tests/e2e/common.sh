@@ -1,4 +1,15 @@
-# Sourced by the e2e scripts: starts Xvfb.
+# Sourced by the e2e scripts, after they set e2e_name (the prefix of their
+# lines): messages, timing, and starting Xvfb.
+
+t0=$(date +%s.%N)
+say() { printf '%s: [%5.1f s] %s\n' "$e2e_name" "$(awk -v a="$t0" -v b="$(date +%s.%N)" 'BEGIN { print b - a }')" "$*"; }
+fail() {
+  printf '%s: FAIL: %s\n' "$e2e_name" "$*" >&2
+  exit 1
+}
+now() { date +%s.%N; }
+# Seconds since a reading of now, with three decimals.
+since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.3f", b - a }'; }
 #
 # start_xvfb FIRST LAST SIZE: an Xvfb on the first free display from :FIRST
 # to :LAST with a screen of SIZE (WxH), its log in $tmp/xvfb.log. Sets
