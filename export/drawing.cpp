@@ -35,7 +35,11 @@ bool Finite(const DrawingPoint& p) {
 
 // The path of one point: slot 0, then the slot of each loop angle.
 DrawingPath Path(const char* name, DrawingColour colour, const SampleTables& t, PointAccessor point, double step) {
-  DrawingPath path{name, colour, {TablePoint(t, point, 0)}};
+  DrawingPath path{name, colour, {}};
+  std::size_t count = 1;
+  ForEachLoopAngle(step, [&](double) { ++count; });
+  path.Points.reserve(count);
+  path.Points.push_back(TablePoint(t, point, 0));
   ForEachLoopAngle(step, [&](double theta) { path.Points.push_back(TablePoint(t, point, SlotOf(theta))); });
   return path;
 }

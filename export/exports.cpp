@@ -14,8 +14,7 @@ std::string ExportBytes(FileFormat format, const DrawingSource& source, PictureF
   std::ostringstream out(std::ios::out | std::ios::binary);
   switch (format) {
     case FileFormat::Script:
-      WriteScript(out, BuildDrawing(source));
-      break;
+      return ScriptText(BuildDrawing(source));
     case FileFormat::Dxf:
       WriteDxf(out, BuildDrawing(source));
       break;

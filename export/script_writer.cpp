@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "export/number_forms.h"
 
@@ -13,6 +14,7 @@ namespace {
 // The script's lines, built in one buffer.
 class ScriptLines {
  public:
+  explicit ScriptLines(std::size_t lineCount) { text_.reserve(lineCount * BytesPerLine); }
   void Word(std::string_view word) {
     text_ += word;
     text_ += "\r\n";
@@ -28,20 +30,24 @@ class ScriptLines {
     Word("COLOR");
     Whole(AutoCadColour(colour));
   }
-  const std::string& Text() const { return text_; }
+  std::string Text() && { return std::move(text_); }
 
  private:
   void Point1(const DrawingNumber& n) {
     AppendScriptNumber(text_, n);
     text_ += "\r\n";
   }
+  // A point line of a path holds two doubles of up to 17 characters each.
+  static constexpr std::size_t BytesPerLine = 40;
   std::string text_;
 };
 
 }  // namespace
 
-void WriteScript(std::ostream& out, const Drawing& drawing) {
-  ScriptLines lines;
+std::string ScriptText(const Drawing& drawing) {
+  std::size_t pathPoints = 0;
+  for (const DrawingPath& path : drawing.Paths) pathPoints += path.Points.size();
+  ScriptLines lines(pathPoints + 80);
   lines.Word("OSNAP");
   lines.Word("OFF");  // running object snaps off
   lines.Word("LIMITS");
@@ -69,7 +75,12 @@ void WriteScript(std::ostream& out, const Drawing& drawing) {
     lines.Point(circle.Centre);
     lines.Whole(circle.Radius);  // the radius completes the command
   }
-  out.write(lines.Text().data(), static_cast<std::streamsize>(lines.Text().size()));
+  return std::move(lines).Text();
+}
+
+void WriteScript(std::ostream& out, const Drawing& drawing) {
+  const std::string text = ScriptText(drawing);
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 }  // namespace fourbar

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 
 #include "export/drawing.h"
 
@@ -12,5 +13,8 @@ namespace fourbar {
 // the CR LF bytes stand as written. An empty or non-finite number is written
 // as nothing.
 void WriteScript(std::ostream& out, const Drawing& drawing);
+
+// The same bytes as one string.
+std::string ScriptText(const Drawing& drawing);
 
 }  // namespace fourbar
