@@ -35,7 +35,7 @@ SaveOutcome SaveCommand(const SaveRequest& request, const LinkageModel& model, S
   SaveOutcome outcome;
   if (request.RunActive) return outcome;
   if (request.BaseMoved) {
-    dialogs.ShowMessage("固定桿D的基點座標已重設,請按開始鈕重畫一遍,再存檔!!", NoticeTitle);
+    dialogs.ShowMessage(BaseMovedMessage, NoticeTitle);
     return outcome;
   }
 

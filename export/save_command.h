@@ -38,6 +38,10 @@ struct SaveOutcome {
   std::optional<double> Theta;  // the set angle, once a file was written
 };
 
+// Told when the base was moved since the last run: its drawing no longer
+// matches the canvas.
+inline constexpr const char* BaseMovedMessage = "固定桿D的基點座標已重設,請按開始鈕重畫一遍,再存檔!!";
+
 // Told when the typed file name holds a control character (a pasted line break).
 inline constexpr const char* ControlCharacterMessage = "檔案名稱不可含有控制字元(如換行),請重新輸入!!";
 

@@ -1,6 +1,7 @@
 #include "ui/form1.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPixmap>
@@ -13,6 +14,7 @@
 #include "display/base_pivot.h"
 #include "display/field_text.h"
 #include "display/platform.h"
+#include "export/table_copy.h"
 #include "kinematics/linkage_params.h"
 #include "resources/resource_paths.h"
 #include "ui/control_table.h"
@@ -29,6 +31,8 @@ namespace fourbar {
 namespace {
 
 constexpr int EscKey = 27;
+// The title of the message that tells why the table cannot be copied, as Save's.
+constexpr const char* CopyRefusalTitle = "注意!";
 
 // Far more than any number needs; a paste of more is cut, quickly.
 constexpr int MaxFieldLength = 65535;
@@ -305,15 +309,27 @@ void Form1::Command3_Click() {
   if (platform_.Ending()) return;
   PlatformSaveDialogs dialogs(platform_, this);
   WindowPictures pictures(*this);
-  const SaveOutcome outcome = SaveCommand({.RunActive = state_.RunActive,
-                                           .BaseMoved = state_.BaseMoved,
-                                           .CanvasWidth = Picture1->CanvasWidth(),
-                                           .CanvasHeight = Picture1->CanvasHeight(),
-                                           .StepText = TextIn(*Text8),
-                                           .SetAngleText = TextIn(*Text11)},
-                                          state_.Model, dialogs, pictures);
+  const SaveOutcome outcome = SaveCommand(CurrentSaveRequest(), state_.Model, dialogs, pictures);
   if (outcome.StepT) state_.Model.Params.StepT = *outcome.StepT;
   if (outcome.Theta) state_.Theta = *outcome.Theta;
+}
+
+SaveRequest Form1::CurrentSaveRequest() const {
+  return {.RunActive = state_.RunActive,
+          .BaseMoved = state_.BaseMoved,
+          .CanvasWidth = Picture1->CanvasWidth(),
+          .CanvasHeight = Picture1->CanvasHeight(),
+          .StepText = TextIn(*Text8),
+          .SetAngleText = TextIn(*Text11)};
+}
+
+void Form1::Picture1_Copy() { QGuiApplication::clipboard()->setImage(ShownCanvas(*this)); }
+
+void Form1::Picture1_CopyTable() {
+  if (platform_.Ending()) return;
+  const TableCopy copy = CopyTable(CurrentSaveRequest(), state_.Model);
+  if (copy.Refusal) PlatformSaveDialogs(platform_, this).ShowMessage(*copy.Refusal, CopyRefusalTitle);
+  if (copy.Text) QGuiApplication::clipboard()->setText(QString::fromStdString(*copy.Text));
 }
 
 void Form1::Command4_Click() { platform_.EndProgram(this); }
@@ -335,9 +351,22 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
     auto* widget = static_cast<QWidget*>(watched);
     if (widget == this || isAncestorOf(widget)) {
-      if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Escape) {
         Form1_KeyPress(EscKey);
         return true;
+      }
+      // The fields keep their own Ctrl+C; on the canvas it copies the canvas.
+      if (widget == Picture1 && key->key() == Qt::Key_C) {
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (modifiers == Qt::ControlModifier) {
+          Picture1_Copy();
+          return true;
+        }
+        if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+          Picture1_CopyTable();
+          return true;
+        }
       }
     }
   }

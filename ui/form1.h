@@ -18,6 +18,7 @@
 #include "display/pacing.h"
 #include "display/start_run.h"
 #include "display/window_state.h"
+#include "export/save_command.h"
 
 namespace fourbar {
 
@@ -67,6 +68,10 @@ class Form1 : public QWidget {
   void Timer1_Timer();
   void Picture1_MouseDown(int button, float x, float y);
   void Picture1_GotFocus();
+  // Ctrl+C and Ctrl+Shift+C on the canvas: the canvas as a picture, and the
+  // sample table as Save's CSV text, to the clipboard.
+  void Picture1_Copy();
+  void Picture1_CopyTable();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,6 +81,8 @@ class Form1 : public QWidget {
   void CreateControls();
   void SetTabOrder();
   void Connect();
+  // What Save and the table copy read of the window now.
+  SaveRequest CurrentSaveRequest() const;
 
   Platform& platform_;
   WindowState state_;

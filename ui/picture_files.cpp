@@ -99,13 +99,16 @@ constexpr FieldRow ReadoutRows[] = {{"Label15", "Text12"}, {"Label17", "Text13"}
 
 }  // namespace
 
+QImage ShownCanvas(Form1& window) {
+  Canvas& canvas = *window.Picture1;
+  return canvas.grab(canvas.contentsRect()).toImage();
+}
+
 std::string WindowPictures::Png() {
-  Canvas& canvas = *window_.Picture1;
-  const QPixmap shown = canvas.grab(canvas.contentsRect());
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  shown.toImage().save(&buffer, "PNG");
+  ShownCanvas(window_).save(&buffer, "PNG");
   return bytes.toStdString();
 }
 

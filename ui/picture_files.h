@@ -2,6 +2,7 @@
 // one-page A4 report as a PDF.
 #pragma once
 
+#include <QImage>
 #include <string>
 
 #include "export/exports.h"
@@ -9,6 +10,9 @@
 namespace fourbar {
 
 class Form1;
+
+// The canvas's inner area with the captions on it, as shown.
+QImage ShownCanvas(Form1& window);
 
 class WindowPictures final : public PictureFiles {
  public:
