@@ -43,7 +43,7 @@ app_pid=
 mounts_below() { awk -v r="$root/" 'index($2, r) == 1 { print $2 }' /proc/mounts | sort -r; }
 unmount_all() {
   local m
-  for m in $(mounts_below); do umount "$m" 2>/dev/null || umount -l "$m"; done
+  for m in $(mounts_below); do umount "$m" 2>/dev/null || umount -l "$m" || true; done
 }
 cleanup() {
   local rc=$?
@@ -59,7 +59,7 @@ cleanup() {
   if [ -n "$(mounts_below)" ]; then
     echo "deb: still mounted below $root: $(mounts_below)" >&2
   elif [ $rc -eq 0 ]; then
-    # The system is 600 MB; a failed run keeps it for inspection.
+    # The system takes about 700 MB; a failed run keeps it for inspection.
     rm -rf "$root"
   fi
   exit $rc
@@ -131,6 +131,10 @@ rm -f "$root/etc/apt/sources.list"
 cp /etc/apt/sources.list.d/*.sources "$root/etc/apt/sources.list.d/" 2>/dev/null || true
 [ -f /etc/apt/sources.list ] && cp /etc/apt/sources.list "$root/etc/apt/sources.list"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# No package may start a service in the system: nothing is left running in
+# it when it is unmounted.
+printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
+chmod 755 "$root/usr/sbin/policy-rc.d"
 
 mount -t proc proc "$root/proc"
 mount -t sysfs sysfs "$root/sys"
