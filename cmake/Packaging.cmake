@@ -10,7 +10,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Crank-rocker four-bar linkage design and 
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "A teaching tool with a Traditional Chinese interface: it checks a\n"
   "crank-rocker four-bar linkage design, animates it and draws the paths\n"
-  "of its points.")
+  "of its points. Designs are kept in .fourbar files.")
 
 set(CPACK_DEBIAN_PACKAGE_NAME fourbar)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -19,8 +19,15 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 
 # dpkg-shlibdeps finds the Qt libraries the program links. The fonts and
-# Qt's own Chinese texts are loaded at run time, and so are the xcb platform plugin and the jpeg image
-# plugin (both in libqt6gui6, which shlibdeps already names).
+# Qt's own Chinese texts are loaded at run time, and so are the xcb and
+# offscreen platform plugins and the jpeg image plugin: all three are in
+# libqt6gui6, which shlibdeps already names and which depends on the xcb
+# libraries. Nothing the package recommends is needed: the deb_install test
+# installs it with --no-install-recommends on a minimal Debian 12 and checks
+# the window there pixel for pixel against the built program's.
+# The menu entry, the AppStream metadata, the MIME type and the icons come
+# from the install rules of resources/; dpkg's triggers refresh the desktop's
+# caches where their tools are installed.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "fonts-arphic-uming, fonts-arphic-ukai, fonts-noto-cjk, fonts-liberation, qt6-translations-l10n")

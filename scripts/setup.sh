@@ -11,6 +11,9 @@ packages=(
   fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk fonts-liberation
   xvfb xdotool x11-apps x11-utils imagemagick openbox
   python3 python3-ezdxf librecad libxml2-utils w3c-sgml-lib librsvg2-bin poppler-utils
+  fonts-dejavu-core
+  desktop-file-utils appstream shared-mime-info libglib2.0-bin xdg-utils libfile-mimeinfo-perl
+  debootstrap
 )
 
 missing=()

@@ -1,5 +1,6 @@
 // Draws the legend picture (legend.jpg) and the window icon (icon.png) that are
-// compiled into the program. Usage: make_resources <output-folder>
+// compiled into the program, and the icon at the sizes a desktop shows
+// (icons/fourbar-<size>.png). Usage: make_resources <output-folder>
 
 #include <QColor>
 #include <QDir>
@@ -298,21 +299,39 @@ QImage DrawLegend() {
   return image;
 }
 
-// The window icon: a four-bar linkage as a quadrilateral of thick bars with
-// round joints, on white, fully opaque.
-QImage DrawIcon() {
-  QImage image(32, 32, QImage::Format_RGB32);
+// How the icon is drawn at one size. The corners are those of the 32 px
+// design scaled to the size; the bars, the joints and their rims are set per
+// size, so that the small icons stay bold and the large ones do not look
+// like a blown-up 32 px picture.
+struct IconStyle {
+  int size;            // width and height [px]
+  double barWidth;     // [px]
+  double jointRadius;  // [px]
+  double rimWidth;     // [px]
+};
+
+// 32 px is the window icon; the others are the sizes a desktop asks for.
+constexpr IconStyle IconStyles[] = {
+    {32, 3.6, 2.7, 1.3}, {48, 5.0, 3.8, 1.5}, {64, 6.2, 4.9, 1.8}, {128, 11.0, 9.2, 2.8}, {256, 20.0, 17.5, 4.8},
+};
+
+// The icon: a four-bar linkage as a quadrilateral of thick bars with round
+// joints, on white, fully opaque.
+QImage DrawIcon(const IconStyle &style) {
+  QImage image(style.size, style.size, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
 
-  const QPointF groundLeft(6.0, 25.5);
-  const QPointF groundRight(26.0, 25.5);
-  const QPointF crankTop(9.0, 8.0);
-  const QPointF rockerTop(24.5, 12.0);
+  // Corners in the 32 px design's pixels; at 32 px the factor is exactly 1.
+  const double scale = style.size / 32.0;
+  const QPointF groundLeft = QPointF(6.0, 25.5) * scale;
+  const QPointF groundRight = QPointF(26.0, 25.5) * scale;
+  const QPointF crankTop = QPointF(9.0, 8.0) * scale;
+  const QPointF rockerTop = QPointF(24.5, 12.0) * scale;
 
-  auto bar = [&painter](QPointF a, QPointF b, const QColor &colour) {
-    painter.setPen(QPen(colour, 3.6, Qt::SolidLine, Qt::RoundCap));
+  auto bar = [&painter, &style](QPointF a, QPointF b, const QColor &colour) {
+    painter.setPen(QPen(colour, style.barWidth, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(a, b);
   };
   bar(groundLeft, groundRight, QColor(0xE0, 0x10, 0x10));
@@ -320,12 +339,19 @@ QImage DrawIcon() {
   bar(crankTop, rockerTop, QColor(0x90, 0x20, 0xC0));
   bar(rockerTop, groundRight, QColor(0x10, 0x40, 0xE0));
 
-  painter.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.3));
+  painter.setPen(QPen(QColor(0x30, 0x30, 0x30), style.rimWidth));
   painter.setBrush(QColor(0xF0, 0xF0, 0xF0));
-  for (const QPointF &joint : {groundLeft, groundRight, crankTop, rockerTop}) painter.drawEllipse(joint, 2.7, 2.7);
+  for (const QPointF &joint : {groundLeft, groundRight, crankTop, rockerTop})
+    painter.drawEllipse(joint, style.jointRadius, style.jointRadius);
 
   painter.end();
   return image;
+}
+
+// Where a size is kept: the 32 px window icon as icon.png, the desktop's
+// sizes under icons/.
+QString IconFileName(int size) {
+  return size == 32 ? QStringLiteral("icon.png") : QStringLiteral("icons/fourbar-%1.png").arg(size);
 }
 
 }  // namespace
@@ -351,11 +377,17 @@ int main(int argc, char *argv[]) {
     err << "cannot write " << legendPath << '\n';
     return EXIT_FAILURE;
   }
-  // RGB32 has no alpha channel, so the PNG is written as 24-bit RGB.
-  const QString iconPath = folder.filePath("icon.png");
-  if (!DrawIcon().save(iconPath, "PNG")) {
-    err << "cannot write " << iconPath << '\n';
+  if (!folder.exists("icons") && !folder.mkpath("icons")) {
+    err << "cannot create " << folder.filePath("icons") << '\n';
     return EXIT_FAILURE;
+  }
+  // RGB32 has no alpha channel, so the PNGs are written as 24-bit RGB.
+  for (const IconStyle &style : IconStyles) {
+    const QString iconPath = folder.filePath(IconFileName(style.size));
+    if (!DrawIcon(style).save(iconPath, "PNG")) {
+      err << "cannot write " << iconPath << '\n';
+      return EXIT_FAILURE;
+    }
   }
   return EXIT_SUCCESS;
 }
