@@ -10,7 +10,7 @@
 namespace fourbar {
 namespace {
 
-constexpr const char* NoticeTitle = "注意!";
+constexpr const char* NoticeTitle = WINDOW_TEXT("core", "注意!");
 
 // A pasted line break or tab in a file name would make a file that no one
 // means to have; the C0 controls and DEL are refused.
@@ -35,12 +35,12 @@ SaveOutcome SaveCommand(const SaveRequest& request, const LinkageModel& model, S
   SaveOutcome outcome;
   if (request.RunActive) return outcome;
   if (request.BaseMoved) {
-    dialogs.ShowMessage("固定桿D的基點座標已重設,請按開始鈕重畫一遍,再存檔!!", NoticeTitle);
+    dialogs.ShowMessage(WINDOW_TEXT("core", "固定桿D的基點座標已重設,請按開始鈕重畫一遍,再存檔!!"), NoticeTitle);
     return outcome;
   }
 
-  const std::string typedName =
-      dialogs.PromptFileName("請輸入AutoCad Script的檔案名稱:", "儲存Acad Script檔案", "Mevoka.scr");
+  const std::string typedName = dialogs.PromptFileName(WINDOW_TEXT("core", "請輸入AutoCad Script的檔案名稱:"),
+                                                       WINDOW_TEXT("core", "儲存Acad Script檔案"), "Mevoka.scr");
   // Taken before the cancel test: a cancelled Save still takes the step.
   outcome.StepT = ReadNumber(request.StepText);
   if (typedName.empty()) return outcome;
@@ -70,7 +70,8 @@ SaveOutcome SaveCommand(const SaveRequest& request, const LinkageModel& model, S
 
   // The script's loops leave the angle at the set angle.
   outcome.Theta = source.SetAngle;
-  dialogs.ShowMessage(std::string(SavedMessage(target.Format)) + "\n" + AbsolutePath(target.FileName), "存檔");
+  dialogs.ShowMessage(std::string(SavedMessage(target.Format)) + "\n" + AbsolutePath(target.FileName),
+                      WINDOW_TEXT("core", "存檔"));
   return outcome;
 }
 

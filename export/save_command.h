@@ -7,6 +7,7 @@
 
 #include "export/exports.h"
 #include "kinematics/linkage_model.h"
+#include "kinematics/window_text.h"
 
 namespace fourbar {
 
@@ -39,7 +40,8 @@ struct SaveOutcome {
 };
 
 // Told when the typed file name holds a control character (a pasted line break).
-inline constexpr const char* ControlCharacterMessage = "檔案名稱不可含有控制字元(如換行),請重新輸入!!";
+inline constexpr const char* ControlCharacterMessage =
+    WINDOW_TEXT("core", "檔案名稱不可含有控制字元(如換行),請重新輸入!!");
 
 // The Click of Save on the model of the last run. Silent during a run;
 // refuses after a base move or before any Start ended; otherwise prompts for

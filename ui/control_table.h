@@ -51,4 +51,10 @@ extern const char* const DesignNotesToolTip;
 
 std::span<const ControlDescription> ControlTable();
 
+// The font of a caption (a CaptionLabel) in a language written in Latin
+// letters: a narrow bold face, since most English words are wider than the
+// Chinese that the boxes were made for; smaller in the boxes two Chinese
+// characters wide (the speed row).
+FontDescription LatinCaptionFont(const ControlDescription& spec);
+
 }  // namespace fourbar
