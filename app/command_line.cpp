@@ -181,7 +181,7 @@ CommandLine::CommandLine()
       json_(QStringLiteral("json"), QStringLiteral("print the inputs, the design check, the read-outs and the analysis "
                                                    "as one JSON object on standard output")),
       lang_(QStringLiteral("lang"),
-            QStringLiteral("the language of the window, of its messages and of the files it makes: zh_TW (or zh) "
+            QStringLiteral("the language of the window, its messages and the PDF report: zh_TW (or zh) "
                            "Traditional Chinese, the default, or en English. Without the option the environment "
                            "variable FOURBAR_LANG chooses it; the system's locale never does."),
             QStringLiteral("LANG")) {
