@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 #include <array>
+#include <string_view>
 
 #include "display/analysis_caption.h"
 
@@ -113,9 +114,12 @@ const std::array Table = std::to_array<ControlDescription>({
 
 std::span<const ControlDescription> ControlTable() { return Table; }
 
-FontDescription LatinCaptionFont(const ControlDescription& spec) {
+FontDescription LatinFont(const ControlDescription& spec) {
+  constexpr const char* Narrow = "Liberation Sans Narrow";
   constexpr int TwoCharacterBox = 540;  // twips
-  return {"Liberation Sans Narrow", spec.width <= TwoCharacterBox ? 10.5 : 12, 700};
+  if (spec.kind == ControlKind::CaptionLabel) return {Narrow, spec.width <= TwoCharacterBox ? 10.5 : 12, 700};
+  if (std::string_view(spec.name) == "Label19") return {Narrow, spec.font.pointSize, spec.font.weight};
+  return spec.font;
 }
 
 }  // namespace fourbar

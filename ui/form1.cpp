@@ -61,11 +61,9 @@ QString NotesAsShown(const QString& text) {
 // for the translation tools under the window's context, "Form1".
 QString TableText(const char* text) { return QCoreApplication::translate("Form1", text); }
 
-// The table's font, or the Latin caption font for a caption in a language
-// other than Chinese.
+// The table's font, or in a language other than Chinese its Latin font.
 FontDescription FontFor(const ControlDescription& spec) {
-  const bool latin = CurrentLanguage() != Language::TraditionalChinese;
-  return spec.kind == ControlKind::CaptionLabel && latin ? LatinCaptionFont(spec) : spec.font;
+  return CurrentLanguage() == Language::TraditionalChinese ? spec.font : LatinFont(spec);
 }
 
 void SetColours(QWidget* widget, const ControlDescription& spec, QPalette::ColorRole backgroundRole,

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>&lt;span style=&quot;color:%1;&quot;&gt;%2 偏低&lt;/span&gt;</source>
-        <translation>&lt;span style=&quot;color:%1;&quot;&gt;%2 low&lt;/span&gt;</translation>
+        <translation>&lt;span style=&quot;color:%1;&quot;&gt;%2 too low&lt;/span&gt;</translation>
     </message>
     <message>
         <source>最大 </source>
