@@ -50,7 +50,7 @@
         <translation>Transmission angle: the angle between coupler B and rocker C at their joint (the acute one); the smallest and the largest in one turn of the crank, each with its crank angle θ.
 Rocker swing: the angle that rocker C swings through between its two limit positions; in brackets the angle β at each.
 Time ratio: the larger of the two crank angles between the limit positions divided by the smaller, the quick-return ratio.
-The smallest transmission angle should be 40° or more; below 40° the linkage transmits force poorly, and it is marked &quot;low&quot; in orange.</translation>
+The smallest transmission angle should be 40° or more; below 40° the linkage transmits force poorly, and it is marked and it is marked &quot;low&quot; in orangequot;too lowand it is marked &quot;low&quot; in orangequot; in orange.</translation>
     </message>
     <message>
         <source>曲柄搖桿機構設計要點:<byte value="xd"/>
