@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "display/qt_platform.h"
+#include "display/shown_text.h"
 #include "export/drawing.h"
 #include "export/exports.h"
 #include "export/file_format.h"
@@ -20,6 +21,7 @@
 #include "kinematics/single_precision.h"
 #include "ui/form1.h"
 #include "ui/picture_files.h"
+#include "ui/save_dialogs.h"
 
 namespace fourbar {
 namespace {
@@ -158,9 +160,10 @@ std::optional<std::string> Export(Form1& window, const std::string& typedName) {
                              .SetAngle = SetAngleOf(window.Text11->text().toStdString()),
                              .CanvasWidth = window.Picture1->CanvasWidth(),
                              .CanvasHeight = window.Picture1->CanvasHeight()};
-  if (const auto refusal = CheckDrawing(source)) return typedName + ": " + *refusal;
+  if (const auto refusal = CheckDrawing(source)) return typedName + ": " + ShownText(*refusal).toStdString();
   WindowPictures pictures(window);
-  return WriteScriptFile(target.FileName, ExportBytes(target.Format, source, pictures));
+  const auto failure = WriteScriptFile(target.FileName, ExportBytes(target.Format, source, pictures));
+  return failure ? std::optional(ShownSaveText(*failure).toStdString()) : std::nullopt;
 }
 
 }  // namespace
@@ -176,7 +179,12 @@ CommandLine::CommandLine()
                              ".dxf, .svg, .csv, .png, .pdf; none appends .scr. May be given more than once."),
               QStringLiteral("FILE")),
       json_(QStringLiteral("json"), QStringLiteral("print the inputs, the design check, the read-outs and the analysis "
-                                                   "as one JSON object on standard output")) {
+                                                   "as one JSON object on standard output")),
+      lang_(QStringLiteral("lang"),
+            QStringLiteral("the language of the window, its messages and the PDF report: zh_TW (or zh) "
+                           "Traditional Chinese, the default, or en English. Without the option the environment "
+                           "variable FOURBAR_LANG chooses it; the system's locale never does."),
+            QStringLiteral("LANG")) {
   parser_.setApplicationDescription(
       QStringLiteral("Design a crank-rocker four-bar linkage and watch it move.\n"
                      "Input options fill the window's fields, read as the fields read their text.\n"
@@ -189,6 +197,7 @@ CommandLine::CommandLine()
   parser_.addOption(base_);
   parser_.addOption(export_);
   parser_.addOption(json_);
+  parser_.addOption(lang_);
   // The toolkit's own options, which the application object takes itself.
   for (const char* toolkit : {"platform", "style"}) {
     QCommandLineOption option(QString::fromUtf8(toolkit), QString(), QStringLiteral("value"));
@@ -215,6 +224,16 @@ std::optional<int> CommandLine::Parse(const QStringList& arguments) {
     std::printf("fourbar %s\n", QCoreApplication::applicationVersion().toUtf8().constData());
     return Success;
   }
+  const bool langOption = parser_.isSet(lang_);
+  const QString langName = langOption ? parser_.value(lang_) : qEnvironmentVariable("FOURBAR_LANG");
+  if (langOption || !langName.isEmpty()) {
+    const auto language = LanguageNamed(langName.toStdString());
+    if (!language) {
+      return usage((langOption ? "--lang" : "FOURBAR_LANG") + std::string(" takes zh_TW, zh or en, not \"") +
+                   langName.toStdString() + "\"");
+    }
+    language_ = *language;
+  }
   if (parser_.isSet(base_)) {
     basePoint_ = BasePoint(parser_.value(base_));
     if (!basePoint_)
@@ -226,6 +245,7 @@ std::optional<int> CommandLine::Parse(const QStringList& arguments) {
 bool CommandLine::WithoutWindow() const { return parser_.isSet(export_) || parser_.isSet(json_); }
 
 std::unique_ptr<Form1> CommandLine::MakeWindow(Platform& platform) const {
+  SetLanguage(language_);
   auto window = std::make_unique<Form1>(platform);
   for (std::size_t i = 0; i < inputs_.size(); ++i) {
     if (parser_.isSet(inputs_[i]))
@@ -252,12 +272,12 @@ int CommandLine::Run() {
   if (SweepEnds(ReadNumber(window.Text8->text().toStdString()))) {
     window.Command1_Click();
     for (const std::string& message : immediate.messages) {
-      if (message != SetAngleRangeMessage) check = message;
+      if (message != ShownText(SetAngleRangeMessage).toStdString()) check = message;
     }
   } else {
     const LinkageParams p = window.State().Model.Params = ReadParams(
         [&window](int n) { return window.Control<QLineEdit>("Text" + std::to_string(n))->text().toStdString(); });
-    check = CheckDesign(p.LinkA, p.LinkB, p.LinkC, p.LinkD);
+    if (const auto failure = CheckDesign(p.LinkA, p.LinkB, p.LinkC, p.LinkD)) check = ShownText(*failure).toStdString();
   }
   if (parser_.isSet(json_)) {
     const std::optional<QString> baseText = parser_.isSet(base_) ? std::optional(parser_.value(base_)) : std::nullopt;

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "ui/translations.h"
+
 namespace fourbar {
 
 class Form1;
@@ -20,9 +22,10 @@ class CommandLine {
  public:
   CommandLine();
 
-  // Reads the arguments. Prints the help, the version, or a usage error
-  // with the help (on standard error), and then gives the exit status: the
-  // program is done. Needs an application object, of any kind, for the help.
+  // Reads the arguments, and the language from FOURBAR_LANG when no --lang
+  // gives it. Prints the help, the version, or a usage error with the help
+  // (on standard error), and then gives the exit status: the program is
+  // done. Needs an application object, of any kind, for the help.
   std::optional<int> Parse(const QStringList& arguments);
 
   // Whether the arguments ask for a run without a window (--export,
@@ -33,8 +36,8 @@ class CommandLine {
   // Needs the QApplication.
   int Run();
 
-  // The window on a platform, its fields holding the input options' texts
-  // and the base moved as --base asks; not shown.
+  // The window on a platform in the language asked for, its fields holding
+  // the input options' texts and the base moved as --base asks; not shown.
   std::unique_ptr<Form1> MakeWindow(Platform& platform) const;
 
  private:
@@ -45,6 +48,8 @@ class CommandLine {
   QCommandLineOption base_;
   QCommandLineOption export_;
   QCommandLineOption json_;
+  QCommandLineOption lang_;
+  Language language_ = Language::TraditionalChinese;
   std::optional<std::pair<float, float>> basePoint_;
 };
 

@@ -1,10 +1,16 @@
 #include "display/analysis_caption.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <cmath>
 
 namespace fourbar {
 namespace {
+
+// The caption's words, in the window's language.
+struct Caption {
+  Q_DECLARE_TR_FUNCTIONS(AnalysisCaption)
+};
 
 // Two decimals; a value that rounds to zero shows no minus sign.
 QString Figure(double value) {
@@ -21,7 +27,7 @@ QString AngleWithTheta(const AngleAt& at) {
 bool Given(const std::optional<double>& value) { return value && std::isfinite(*value); }
 bool Given(const std::optional<AngleAt>& at) { return at && std::isfinite(at->Angle) && std::isfinite(at->Theta); }
 
-const QString NotApplicable = QStringLiteral(" 不適用");
+QString NotApplicable() { return Caption::tr(" 不適用"); }
 
 QString TransmissionLine(const LinkageAnalysis& a) {
   QStringList parts;
@@ -29,25 +35,24 @@ QString TransmissionLine(const LinkageAnalysis& a) {
     // Judged by the figure as shown, so that 39.996 (shown 40.00) is no warning.
     const bool low = Figure(a.MinTransmission->Angle).toDouble() < LowTransmissionDegrees;
     const QString shown = AngleWithTheta(*a.MinTransmission);
-    parts << QStringLiteral("最小 ") + (low ? QStringLiteral("<span style=\"color:%1;\">%2 偏低</span>")
-                                                  .arg(QLatin1String(LowTransmissionColour), shown)
-                                            : shown);
+    parts << Caption::tr("最小 ") + (low ? Caption::tr("<span style=\"color:%1;\">%2 偏低</span>")
+                                               .arg(QLatin1String(LowTransmissionColour), shown)
+                                         : shown);
   }
-  if (Given(a.MaxTransmission)) parts << QStringLiteral("最大 ") + AngleWithTheta(*a.MaxTransmission);
-  return QStringLiteral("傳動角") +
-         (parts.isEmpty() ? NotApplicable : QLatin1Char(' ') + parts.join(QStringLiteral("，")));
+  if (Given(a.MaxTransmission)) parts << Caption::tr("最大 ") + AngleWithTheta(*a.MaxTransmission);
+  return Caption::tr("傳動角") + (parts.isEmpty() ? NotApplicable() : QLatin1Char(' ') + parts.join(Caption::tr("，")));
 }
 
 QString SwingLine(const LinkageAnalysis& a) {
-  const QString line = QStringLiteral("搖桿擺角");
-  if (!Given(a.Swing) || !Given(a.RockerMin) || !Given(a.RockerMax)) return line + NotApplicable;
-  return line + QStringLiteral(" %1° (%2° 至 %3°)")
-                    .arg(Figure(*a.Swing), Figure(a.RockerMin->Angle), Figure(a.RockerMax->Angle));
+  const QString line = Caption::tr("搖桿擺角");
+  if (!Given(a.Swing) || !Given(a.RockerMin) || !Given(a.RockerMax)) return line + NotApplicable();
+  return line +
+         Caption::tr(" %1° (%2° 至 %3°)").arg(Figure(*a.Swing), Figure(a.RockerMin->Angle), Figure(a.RockerMax->Angle));
 }
 
 QString TimeRatioLine(const LinkageAnalysis& a) {
-  const QString line = QStringLiteral("時間比");
-  if (!Given(a.TimeRatio)) return line + NotApplicable;
+  const QString line = Caption::tr("時間比");
+  if (!Given(a.TimeRatio)) return line + NotApplicable();
   return line + QLatin1Char(' ') + Figure(*a.TimeRatio);
 }
 

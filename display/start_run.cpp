@@ -1,5 +1,6 @@
 #include "display/start_run.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include "display/pacing.h"
 #include "display/platform.h"
 #include "display/pose_drawing.h"
+#include "display/shown_text.h"
 #include "kinematics/analysis.h"
 #include "kinematics/number_text.h"
 
@@ -22,6 +24,9 @@ namespace {
 constexpr int TimerPeriodMs = 100;
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// The title of the run's warnings, in the window's language.
+QString WarningTitle() { return QCoreApplication::translate("StartRun", "警告"); }
 
 bool Finite(const SlotPoint& p) { return p.X && p.Y && std::isfinite(*p.X) && std::isfinite(*p.Y); }
 
@@ -124,13 +129,13 @@ void StartRun::Start() {
     if (!model.Tables.CrankX[*slot]) model.SolvePose(state_.Theta);
     DrawFinalPose(canvas, model, *slot);
     const ReadoutTexts readouts = model.ComputeReadouts(state_.Theta);
-    controls_.Text12->setText(Text(readouts.X));
-    controls_.Text13->setText(Text(readouts.Y));
-    controls_.Text14->setText(Text(readouts.Beta));
+    controls_.Text12->setText(ShownText(readouts.X));
+    controls_.Text13->setText(ShownText(readouts.Y));
+    controls_.Text14->setText(ShownText(readouts.Beta));
     // A run nested in another leaves the caption to the run that goes on.
     if (startsInProgress_ == 1) ShowAnalysisCaption();
   } else {
-    platform_.ShowMessage(controls_.Window, Text(SetAngleRangeMessage), QStringLiteral("警告"), MessageIcon::Stop);
+    platform_.ShowMessage(controls_.Window, ShownText(SetAngleRangeMessage), WarningTitle(), MessageIcon::Stop);
     if (platform_.Ending()) return;
   }
 
@@ -147,7 +152,7 @@ void StartRun::StopAsFailedCheck(const std::string& message) {
   // This Start has read its inputs into the model and forgotten the edits
   // made before it: a run it is nested in cannot go on with them.
   if (startsInProgress_ > 1) state_.InputsChanged = 1;
-  platform_.ShowMessage(controls_.Window, Text(message), QStringLiteral("警告"), MessageIcon::Stop);
+  platform_.ShowMessage(controls_.Window, ShownText(message), WarningTitle(), MessageIcon::Stop);
   if (platform_.Ending()) return;
   controls_.Picture1->ClearCanvas();
   EndRun();

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "kinematics/window_text.h"
+
 namespace fourbar {
 namespace {
 
@@ -48,13 +50,13 @@ DrawingPath Path(const char* name, DrawingColour colour, const SampleTables& t, 
 
 std::optional<std::string> CheckDrawing(const DrawingSource& source) {
   const double step = source.Step;
-  if (step == 0) return "計算間隔角度T不可為0,請重新輸入!!";
+  if (step == 0) return WINDOW_TEXT("core", "計算間隔角度T不可為0,請重新輸入!!");
 
   // Counted by the writers' own accumulation, which is what decides the
   // length of a file (and whether the loop ends at all).
   int loopAngles = 0;
   for (double theta = step; SweepGoesOn(theta, step) && loopAngles <= MaxLoopAngles; theta += step) ++loopAngles;
-  if (loopAngles > MaxLoopAngles) return "計算間隔角度T太小,最小為0.01度,請重新輸入!!";
+  if (loopAngles > MaxLoopAngles) return WINDOW_TEXT("core", "計算間隔角度T太小,最小為0.01度,請重新輸入!!");
 
   const double setAngle = source.SetAngle;
   if (!(setAngle >= 0 && setAngle < TableSlots)) return SetAngleRangeMessage;
@@ -75,7 +77,7 @@ std::optional<std::string> CheckDrawing(const DrawingSource& source) {
   ForEachLoopAngle(step, [&](double theta) { at(SlotOf(theta)); });
   // A value that is there but not finite cannot be mended by another Start.
   if (!finite) return LinkageTooLargeMessage;
-  if (!present) return "尚有未計算的座標點,請按開始鈕重畫一遍,再存檔!!";
+  if (!present) return WINDOW_TEXT("core", "尚有未計算的座標點,請按開始鈕重畫一遍,再存檔!!");
   return std::nullopt;
 }
 

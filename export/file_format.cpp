@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "kinematics/window_text.h"
+
 namespace fourbar {
 namespace {
 
@@ -34,17 +36,17 @@ const char* SavedMessage(FileFormat format) {
     case FileFormat::Script:
       break;
     case FileFormat::Dxf:
-      return "DXF圖檔已儲存好了!!";
+      return WINDOW_TEXT("core", "DXF圖檔已儲存好了!!");
     case FileFormat::Svg:
-      return "SVG圖檔已儲存好了!!";
+      return WINDOW_TEXT("core", "SVG圖檔已儲存好了!!");
     case FileFormat::Csv:
-      return "CSV資料檔已儲存好了!!";
+      return WINDOW_TEXT("core", "CSV資料檔已儲存好了!!");
     case FileFormat::Png:
-      return "PNG圖片已儲存好了!!";
+      return WINDOW_TEXT("core", "PNG圖片已儲存好了!!");
     case FileFormat::Pdf:
-      return "PDF報告已儲存好了!!";
+      return WINDOW_TEXT("core", "PDF報告已儲存好了!!");
   }
-  return "AutoCad的Script檔案已儲存好了!!";
+  return WINDOW_TEXT("core", "AutoCad的Script檔案已儲存好了!!");
 }
 
 }  // namespace fourbar

@@ -10,8 +10,6 @@
 namespace fourbar {
 namespace {
 
-constexpr const char* NoticeTitle = "注意!";
-
 // A pasted line break or tab in a file name would make a file that no one
 // means to have; the C0 controls and DEL are refused.
 bool HasControlCharacter(const std::string& name) {
@@ -39,8 +37,8 @@ SaveOutcome SaveCommand(const SaveRequest& request, const LinkageModel& model, S
     return outcome;
   }
 
-  const std::string typedName =
-      dialogs.PromptFileName("請輸入AutoCad Script的檔案名稱:", "儲存Acad Script檔案", "Mevoka.scr");
+  const std::string typedName = dialogs.PromptFileName(WINDOW_TEXT("core", "請輸入AutoCad Script的檔案名稱:"),
+                                                       WINDOW_TEXT("core", "儲存Acad Script檔案"), "Mevoka.scr");
   // Taken before the cancel test: a cancelled Save still takes the step.
   outcome.StepT = ReadNumber(request.StepText);
   if (typedName.empty()) return outcome;
@@ -70,7 +68,8 @@ SaveOutcome SaveCommand(const SaveRequest& request, const LinkageModel& model, S
 
   // The script's loops leave the angle at the set angle.
   outcome.Theta = source.SetAngle;
-  dialogs.ShowMessage(std::string(SavedMessage(target.Format)) + "\n" + AbsolutePath(target.FileName), "存檔");
+  dialogs.ShowMessage(std::string(SavedMessage(target.Format)) + "\n" + AbsolutePath(target.FileName),
+                      WINDOW_TEXT("core", "存檔"));
   return outcome;
 }
 

@@ -7,6 +7,7 @@
 
 #include "export/exports.h"
 #include "kinematics/linkage_model.h"
+#include "kinematics/window_text.h"
 
 namespace fourbar {
 
@@ -38,12 +39,17 @@ struct SaveOutcome {
   std::optional<double> Theta;  // the set angle, once a file was written
 };
 
+// The title of Save's refusals and failures.
+inline constexpr const char* NoticeTitle = WINDOW_TEXT("core", "注意!");
+
 // Told when the base was moved since the last run: its drawing no longer
 // matches the canvas.
-inline constexpr const char* BaseMovedMessage = "固定桿D的基點座標已重設,請按開始鈕重畫一遍,再存檔!!";
+inline constexpr const char* BaseMovedMessage =
+    WINDOW_TEXT("core", "固定桿D的基點座標已重設,請按開始鈕重畫一遍,再存檔!!");
 
 // Told when the typed file name holds a control character (a pasted line break).
-inline constexpr const char* ControlCharacterMessage = "檔案名稱不可含有控制字元(如換行),請重新輸入!!";
+inline constexpr const char* ControlCharacterMessage =
+    WINDOW_TEXT("core", "檔案名稱不可含有控制字元(如換行),請重新輸入!!");
 
 // The Click of Save on the model of the last run. Silent during a run;
 // refuses after a base move or before any Start ended; otherwise prompts for

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <string>
 
+#include "kinematics/window_text.h"
+
 namespace fourbar {
 namespace {
 
@@ -29,7 +31,10 @@ constexpr const char* TemporarySuffix = ".tmp";
 constexpr int NotRegularFile = -1;
 
 std::string FailureText(const std::string& fileName, int error) {
-  return "無法寫入檔案 " + fileName + ": " + FileErrorText(error);
+  std::string text = WriteFailureText;
+  text.replace(text.find("%2"), 2, FileErrorText(error));
+  text.replace(text.find("%1"), 2, fileName);
+  return text;
 }
 
 // The folder part of a name, with its separator: "a/b.scr" gives "a/", a bare
@@ -196,25 +201,25 @@ int Write(const std::string& fileName, std::string_view bytes) {
 std::string FileErrorText(int error) {
   switch (error) {
     case ENOENT:
-      return "資料夾不存在";
+      return WINDOW_TEXT("core", "資料夾不存在");
     case EACCES:
     case EPERM:
-      return "沒有寫入的權限";
+      return WINDOW_TEXT("core", "沒有寫入的權限");
     case EISDIR:
-      return "這是一個資料夾";
+      return WINDOW_TEXT("core", "這是一個資料夾");
     case ENOTDIR:
-      return "路徑中有一項不是資料夾";
+      return WINDOW_TEXT("core", "路徑中有一項不是資料夾");
     case ENOSPC:
     case EDQUOT:
-      return "磁碟已滿";
+      return WINDOW_TEXT("core", "磁碟已滿");
     case EFBIG:
-      return "檔案太大";
+      return WINDOW_TEXT("core", "檔案太大");
     case ENAMETOOLONG:
-      return "檔案名稱太長";
+      return WINDOW_TEXT("core", "檔案名稱太長");
     case EROFS:
-      return "唯讀的檔案系統";
+      return WINDOW_TEXT("core", "唯讀的檔案系統");
     case NotRegularFile:
-      return "不是一般的檔案";
+      return WINDOW_TEXT("core", "不是一般的檔案");
     default:
       return std::strerror(error);
   }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "kinematics/window_text.h"
+
 namespace fourbar {
 
 // Writes `bytes` exactly (no line-end translation) to the file `fileName`,
@@ -25,8 +27,12 @@ namespace fourbar {
 // - Temporary files that a save in the same folder left behind when its
 //   process was killed are removed.
 //
+// The message of a failed write: %1 the file name as typed, %2 the reason.
+inline constexpr const char* WriteFailureText = WINDOW_TEXT("core", "無法寫入檔案 %1: %2");
+
 // On failure the result is a message naming the file and the reason, e.g.
-// "無法寫入檔案 a/b.scr: 資料夾不存在"; nothing on success.
+// "無法寫入檔案 a/b.scr: 資料夾不存在" (WriteFailureText filled with the name
+// and FileErrorText); nothing on success.
 std::optional<std::string> WriteScriptFile(const std::string& fileName, std::string_view bytes);
 
 // The reason given for a system error number: Traditional Chinese for the

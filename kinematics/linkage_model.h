@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "kinematics/window_text.h"
 #include "linkage_params.h"
 #include "sample_tables.h"
 
@@ -27,10 +28,10 @@ class BaseCoordinate {
 };
 
 // Told when the lengths are too large for the arithmetic: a pose is not finite.
-inline constexpr const char* LinkageTooLargeMessage = "連桿長度過大,無法計算,請重新輸入!!";
+inline constexpr const char* LinkageTooLargeMessage = WINDOW_TEXT("core", "連桿長度過大,無法計算,請重新輸入!!");
 
 // Shown in a read-out whose value is too large to compute (a huge E, say).
-inline constexpr const char* ReadoutTooLargeText = "數值過大";
+inline constexpr const char* ReadoutTooLargeText = WINDOW_TEXT("core", "數值過大");
 
 // The texts of the three read-outs: X and Y of P3 relative to O2, and the
 // rocker angle beta in degrees, from 0 up to 180. A value that is not finite

@@ -5,6 +5,7 @@
 
 #include "kinematics/number_reading.h"
 #include "kinematics/single_precision.h"
+#include "kinematics/window_text.h"
 
 namespace fourbar {
 
@@ -61,13 +62,13 @@ LinkageParams ReadParams(const InputTexts& texts) {
 }
 
 std::optional<std::string> CheckDesign(double linkA, double linkB, double linkC, double linkD) {
-  if ((linkA + linkB) + linkC < linkD) return "連桿長度設計錯誤(A +B+ C) < D ";
-  if ((linkA + linkD) + linkC < linkB) return "連桿長度設計錯誤(A +D+ C) < B ";
-  if (linkA + linkB > linkC + linkD) return "連桿長度設計錯誤(A + B) > (C + D)";
-  if (linkA + linkD > linkB + linkC) return "連桿長度設計錯誤(A + D) > (B + C)";
+  if ((linkA + linkB) + linkC < linkD) return WINDOW_TEXT("core", "連桿長度設計錯誤(A +B+ C) < D ");
+  if ((linkA + linkD) + linkC < linkB) return WINDOW_TEXT("core", "連桿長度設計錯誤(A +D+ C) < B ");
+  if (linkA + linkB > linkC + linkD) return WINDOW_TEXT("core", "連桿長度設計錯誤(A + B) > (C + D)");
+  if (linkA + linkD > linkB + linkC) return WINDOW_TEXT("core", "連桿長度設計錯誤(A + D) > (B + C)");
   // With the four above, a crank that turns fully also needs the diagonal
   // O4-P1 at theta = 0, D - A, to be no shorter than C - B.
-  if (linkA + linkC > linkB + linkD) return "連桿長度設計錯誤(A + C) > (B + D)";
+  if (linkA + linkC > linkB + linkD) return WINDOW_TEXT("core", "連桿長度設計錯誤(A + C) > (B + D)");
   return std::nullopt;
 }
 

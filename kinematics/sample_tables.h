@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "kinematics/window_text.h"
+
 namespace fourbar {
 
 inline constexpr int TableSlots = 421;
@@ -26,7 +28,7 @@ inline bool SweepGoesOn(double thetaDegrees, double stepDegrees) {
 }
 
 // Told when a set angle has no slot.
-inline constexpr const char* SetAngleRangeMessage = "設定A桿角度θ必須在0到420度之間!!";
+inline constexpr const char* SetAngleRangeMessage = WINDOW_TEXT("core", "設定A桿角度θ必須在0到420度之間!!");
 
 // One table: each slot is empty until a run writes it.
 class SlotTable {

@@ -1,17 +1,19 @@
 #include "ui/control_table.h"
 
+#include <QtGlobal>
 #include <array>
+#include <string_view>
 
 #include "display/analysis_caption.h"
 
 namespace fourbar {
 
-const char* const DesignNotes =
-    "曲柄搖桿機構設計要點:\r\n"
-    "1.(最長桿長度)+(最短桿長度)<=(其餘兩桿的長度和).\r"
-    "2.A+B+C>D；A+D+C>B；A+B<C+D；B+C>A+D"
-    "          "
-    "3.最短桿必需是A桿或固定桿D.";
+const char* const DesignNotes = QT_TRANSLATE_NOOP("Form1",
+                                                  "曲柄搖桿機構設計要點:\r\n"
+                                                  "1.(最長桿長度)+(最短桿長度)<=(其餘兩桿的長度和).\r"
+                                                  "2.A+B+C>D；A+D+C>B；A+B<C+D；B+C>A+D"
+                                                  "          "
+                                                  "3.最短桿必需是A桿或固定桿D.");
 
 const char* const DesignNotesToolTip = "A+B+C>D\r\nA+D+C>B\r\nA+B<C+D\r\nB+C>A+D";
 
@@ -28,7 +30,7 @@ constexpr FontDescription NoFont{nullptr, 0, 0};
 const std::array Table = std::to_array<ControlDescription>({
     // name        kind            canvas  left   top   width height tab text  background foreground font tool tip
     {"Picture1", K::Canvas, false, 90, 135, 10995, 9660, 0, "", "#000000", nullptr, NoFont,
-     "按下滑鼠左鍵可重設固定桿之座標"},
+     QT_TRANSLATE_NOOP("Form1", "按下滑鼠左鍵可重設固定桿之座標")},
     {"Label18",
      K::CanvasLabel,
      true,
@@ -40,8 +42,7 @@ const std::array Table = std::to_array<ControlDescription>({
      "",
      nullptr,
      "#00FF00",
-     {"微軟正黑體", 20.25, 700},
-     nullptr},
+     {"微軟正黑體", 20.25, 700}, nullptr},
     {"Label13", K::CanvasLabel, true, 9855, 8955, 975, 555, 27, "", nullptr, "#FF0000", {"Arial", 24, 700}, nullptr, true},
     {"Label10", K::CanvasLabel, true, 1575, 135, 7365, 1380, 23, DesignNotes, nullptr, "#FFFF00",
      {"標楷體", 14.25, 400}, DesignNotesToolTip, /*centred=*/false, /*wrapped=*/true},
@@ -49,48 +50,62 @@ const std::array Table = std::to_array<ControlDescription>({
     {"Label19", K::CanvasLabel, true, 150, 8400, 6750, 1050, -1, "", nullptr, "#C0C0C0", {"微軟正黑體", 10.5, 400},
      AnalysisCaptionToolTip, /*centred=*/false, /*wrapped=*/true},
 
-    {"Label1", K::CaptionLabel, false, 11340, 135, 1185, 300, 5, "固定桿D =", nullptr, nullptr, CaptionFont, nullptr},
+    {"Label1", K::CaptionLabel, false, 11340, 135, 1185, 300, 5,
+     QT_TRANSLATE_NOOP("Form1", "固定桿D ="), nullptr, nullptr, CaptionFont, nullptr},
     {"Text1", K::Field, false, 12555, 75, 2100, 360, 6, "150", "#FFC0C0", nullptr, FieldFont, nullptr},
-    {"Label2", K::CaptionLabel, false, 11340, 540, 1155, 300, 7, "連桿 A =", nullptr, nullptr, CaptionFont, nullptr},
+    {"Label2", K::CaptionLabel, false, 11340, 540, 1155, 300, 7,
+     QT_TRANSLATE_NOOP("Form1", "連桿 A ="), nullptr, nullptr, CaptionFont, nullptr},
     {"Text2", K::Field, false, 12555, 480, 2115, 360, 8, "105", "#C0FFC0", nullptr, FieldFont, nullptr},
-    {"Label3", K::CaptionLabel, false, 11340, 945, 1155, 300, 9, "連桿 B =", nullptr, nullptr, CaptionFont, nullptr},
+    {"Label3", K::CaptionLabel, false, 11340, 945, 1155, 300, 9,
+     QT_TRANSLATE_NOOP("Form1", "連桿 B ="), nullptr, nullptr, CaptionFont, nullptr},
     {"Text3", K::Field, false, 12555, 885, 2115, 360, 10, "225", "#FFC0FF", nullptr, FieldFont, nullptr},
-    {"Label4", K::CaptionLabel, false, 11340, 1335, 1155, 300, 11, "連桿 C =", nullptr, nullptr, CaptionFont, nullptr},
+    {"Label4", K::CaptionLabel, false, 11340, 1335, 1155, 300, 11,
+     QT_TRANSLATE_NOOP("Form1", "連桿 C ="), nullptr, nullptr, CaptionFont, nullptr},
     {"Text4", K::Field, false, 12555, 1290, 2130, 360, 12, "195", "#C0FFFF", nullptr, FieldFont, nullptr},
-    {"Label5", K::CaptionLabel, false, 11340, 1740, 1155, 300, 13, "連桿 E =", nullptr, nullptr, CaptionFont, nullptr},
+    {"Label5", K::CaptionLabel, false, 11340, 1740, 1155, 300, 13,
+     QT_TRANSLATE_NOOP("Form1", "連桿 E ="), nullptr, nullptr, CaptionFont, nullptr},
     {"Text5", K::Field, false, 12555, 1710, 2130, 360, 14, "60", "#FFFFC0", nullptr, FieldFont, nullptr},
-    {"Label6", K::CaptionLabel, false, 11340, 2145, 960, 300, 15, "角度δ=", nullptr, nullptr, CaptionFont, nullptr},
+    {"Label6", K::CaptionLabel, false, 11340, 2145, 960, 300, 15,
+     QT_TRANSLATE_NOOP("Form1", "角度δ="), nullptr, nullptr, CaptionFont, nullptr},
     {"Text6", K::Field, false, 12555, 2115, 2115, 360, 16, "15", "#C0C0FF", nullptr, FieldFont, nullptr},
-    {"Label7", K::CaptionLabel, false, 11340, 2550, 960, 300, 17, "角度α=", nullptr, nullptr, CaptionFont, nullptr},
+    {"Label7", K::CaptionLabel, false, 11340, 2550, 960, 300, 17,
+     QT_TRANSLATE_NOOP("Form1", "角度α="), nullptr, nullptr, CaptionFont, nullptr},
     {"Text7", K::Field, false, 12555, 2520, 2115, 360, 18, "30", "#C0C0FF", nullptr, FieldFont, nullptr},
-    {"Label9", K::CaptionLabel, false, 11160, 2970, 1890, 285, 20, "計算間隔角度T=", nullptr, nullptr, CaptionFont,
-     nullptr},
+    {"Label9", K::CaptionLabel, false, 11160, 2970, 1890, 285, 20,
+     QT_TRANSLATE_NOOP("Form1", "計算間隔角度T="), nullptr, nullptr, CaptionFont, nullptr},
     {"Text8", K::Field, false, 13095, 2925, 1575, 360, 21, "5", "#C0C0FF", "#000000", FieldFont, nullptr},
-    {"Label14", K::CaptionLabel, false, 11160, 3375, 1845, 285, 30, "設定A桿角度θ=", nullptr, nullptr, CaptionFont,
-     nullptr},
+    {"Label14", K::CaptionLabel, false, 11160, 3375, 1845, 285, 30,
+     QT_TRANSLATE_NOOP("Form1", "設定A桿角度θ="), nullptr, nullptr, CaptionFont, nullptr},
     {"Text11", K::Field, false, 13095, 3330, 1575, 360, 29, "60", "#C0C0FF", "#000000", FieldFont, nullptr},
-    {"Label15", K::CaptionLabel, false, 11160, 3780, 1920, 285, 32, "E桿端點X坐標 =", nullptr, nullptr, CaptionFont,
-     nullptr},
+    {"Label15", K::CaptionLabel, false, 11160, 3780, 1920, 285, 32,
+     QT_TRANSLATE_NOOP("Form1", "E桿端點X坐標 ="), nullptr, nullptr, CaptionFont, nullptr},
     {"Text12", K::Field, false, 13050, 3735, 1620, 360, 31, "", "#FFFFC0", "#FF0000", FieldFont, nullptr},
-    {"Label17", K::CaptionLabel, false, 11160, 4185, 1920, 285, 35, "E桿端點Y坐標 =", nullptr, nullptr, CaptionFont,
-     nullptr},
+    {"Label17", K::CaptionLabel, false, 11160, 4185, 1920, 285, 35,
+     QT_TRANSLATE_NOOP("Form1", "E桿端點Y坐標 ="), nullptr, nullptr, CaptionFont, nullptr},
     {"Text13", K::Field, false, 13050, 4140, 1620, 360, 33, "", "#FFFFC0", "#FF0000", FieldFont, nullptr},
-    {"Label16", K::CaptionLabel, false, 11160, 4635, 1695, 285, 34, "C桿的角度β=", nullptr, nullptr, CaptionFont,
-     nullptr},
+    {"Label16", K::CaptionLabel, false, 11160, 4635, 1695, 285, 34,
+     QT_TRANSLATE_NOOP("Form1", "C桿的角度β="), nullptr, nullptr, CaptionFont, nullptr},
     {"Text14", K::Field, false, 12825, 4590, 1845, 360, 36, "", "#C0FFFF", "#0000FF", FieldFont, nullptr},
 
-    {"Label8", K::CaptionLabel, false, 11205, 8415, 540, 285, 19, "速度", nullptr, nullptr, CaptionFont, nullptr},
+    {"Label8", K::CaptionLabel, false, 11205, 8415, 540, 285, 19,
+     QT_TRANSLATE_NOOP("Form1", "速度"), nullptr, nullptr, CaptionFont, nullptr},
     {"VScroll1", K::ScrollBar, false, 11790, 8280, 465, 510, 28, "", nullptr, nullptr, NoFont, nullptr},
     {"Text9", K::LockedField, false, 12285, 8310, 825, 405, 22, "100", "#C0FFC0", nullptr, FieldFont, nullptr},
-    {"Label11", K::CaptionLabel, false, 13095, 8370, 540, 285, 24, "暫停", nullptr, nullptr, CaptionFont, nullptr},
+    {"Label11", K::CaptionLabel, false, 13095, 8370, 540, 285, 24,
+     QT_TRANSLATE_NOOP("Form1", "暫停"), nullptr, nullptr, CaptionFont, nullptr},
     {"Text10", K::Field, false, 13635, 8325, 645, 375, 25, "5", "#C0FFFF", nullptr, FieldFont, nullptr},
-    {"Label12", K::CaptionLabel, false, 14310, 8355, 540, 285, 26, "秒", nullptr, nullptr, CaptionFont, nullptr},
-    {"Command1", K::Button, false, 11250, 8820, 1635, 405, 1, "開始", "#FFC080", nullptr, ButtonFont,
-     "開始繪製四連桿與動態顯示"},
-    {"Command2", K::Button, false, 12945, 8820, 1635, 405, 2, "暫停", "#FFC080", nullptr, ButtonFont, "動態模擬暫停"},
-    {"Command3", K::Button, false, 11220, 9315, 1635, 405, 3, "存檔", "#FFC080", nullptr, ButtonFont,
-     "儲存AutoCAD腳本Script檔案"},
-    {"Command4", K::Button, false, 12945, 9315, 1635, 405, 4, "結束", "#FFC080", nullptr, ButtonFont, "關閉程式"},
+    {"Label12", K::CaptionLabel, false, 14310, 8355, 540, 285, 26,
+     QT_TRANSLATE_NOOP("Form1", "秒"), nullptr, nullptr, CaptionFont, nullptr},
+    {"Command1", K::Button, false, 11250, 8820, 1635, 405, 1,
+     QT_TRANSLATE_NOOP("Form1", "開始"), "#FFC080", nullptr, ButtonFont,
+     QT_TRANSLATE_NOOP("Form1", "開始繪製四連桿與動態顯示")},
+    {"Command2", K::Button, false, 12945, 8820, 1635, 405, 2,
+     QT_TRANSLATE_NOOP("Form1", "暫停"), "#FFC080", nullptr, ButtonFont, QT_TRANSLATE_NOOP("Form1", "動態模擬暫停")},
+    {"Command3", K::Button, false, 11220, 9315, 1635, 405, 3,
+     QT_TRANSLATE_NOOP("Form1", "存檔"), "#FFC080", nullptr, ButtonFont,
+     QT_TRANSLATE_NOOP("Form1", "儲存AutoCAD腳本Script檔案")},
+    {"Command4", K::Button, false, 12945, 9315, 1635, 405, 4,
+     QT_TRANSLATE_NOOP("Form1", "結束"), "#FFC080", nullptr, ButtonFont, QT_TRANSLATE_NOOP("Form1", "關閉程式")},
     {"Image1", K::Image, false, 11205, 5085, 3435, 3030, -1, "", nullptr, nullptr, NoFont, nullptr},
 });
 // clang-format on
@@ -98,5 +113,13 @@ const std::array Table = std::to_array<ControlDescription>({
 }  // namespace
 
 std::span<const ControlDescription> ControlTable() { return Table; }
+
+FontDescription LatinFont(const ControlDescription& spec) {
+  constexpr const char* Narrow = "Liberation Sans Narrow";
+  constexpr int TwoCharacterBox = 540;  // twips
+  if (spec.kind == ControlKind::CaptionLabel) return {Narrow, spec.width <= TwoCharacterBox ? 10.5 : 12, 700};
+  if (std::string_view(spec.name) == "Label19") return {Narrow, spec.font.pointSize, spec.font.weight};
+  return spec.font;
+}
 
 }  // namespace fourbar

@@ -51,4 +51,12 @@ extern const char* const DesignNotesToolTip;
 
 std::span<const ControlDescription> ControlTable();
 
+// The font of a control in a language written in Latin letters. Most English
+// words are wider than the Chinese that the boxes were made for, so the
+// captions beside the fields take a narrow bold face (smaller in the boxes
+// two Chinese characters wide, the speed row), and so does the analysis
+// caption on the canvas, in its own size and weight; every other control
+// keeps the table's font.
+FontDescription LatinFont(const ControlDescription& spec);
+
 }  // namespace fourbar

@@ -31,8 +31,6 @@ namespace fourbar {
 namespace {
 
 constexpr int EscKey = 27;
-// The title of the message that tells why the table cannot be copied, as Save's.
-constexpr const char* CopyRefusalTitle = "注意!";
 
 // Far more than any number needs; a paste of more is cut, quickly.
 constexpr int MaxFieldLength = 65535;
@@ -53,12 +51,21 @@ QFont FontOf(const FontDescription& spec) {
 // In the design notes the last point ("3.") goes on a line of its own after
 // the ten blanks: the stand-in face is narrower than the named one, so that
 // last break, which the named face's width gave by itself, is made explicit.
-QString NotesAsShown(const char* text) {
-  QString shown = QString::fromUtf8(text);
+QString NotesAsShown(const QString& text) {
+  QString shown = text;
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   shown.replace(QStringLiteral("          3."), QStringLiteral("          \n3."));
   return shown;
+}
+
+// A text of the table in the window's language. The table marks its texts
+// for the translation tools under the window's context, "Form1".
+QString TableText(const char* text) { return QCoreApplication::translate("Form1", text); }
+
+// The table's font, or in a language other than Chinese its Latin font.
+FontDescription FontFor(const ControlDescription& spec) {
+  return CurrentLanguage() == Language::TraditionalChinese ? spec.font : LatinFont(spec);
 }
 
 void SetColours(QWidget* widget, const ControlDescription& spec, QPalette::ColorRole backgroundRole,
@@ -71,7 +78,7 @@ void SetColours(QWidget* widget, const ControlDescription& spec, QPalette::Color
 
 QWidget* MakeControl(const ControlDescription& spec, QWidget* window, QWidget* canvas) {
   QWidget* parent = spec.onCanvas ? canvas : window;
-  const QString text = QString::fromUtf8(spec.text);
+  const QString text = TableText(spec.text);
   QWidget* widget = nullptr;
   switch (spec.kind) {
     case ControlKind::Canvas: {
@@ -82,7 +89,7 @@ QWidget* MakeControl(const ControlDescription& spec, QWidget* window, QWidget* c
     }
     case ControlKind::CanvasLabel: {
       auto* label = new CanvasLabel(parent);
-      label->setText(spec.wrapped ? NotesAsShown(spec.text) : text);
+      label->setText(spec.wrapped ? NotesAsShown(text) : text);
       label->setWordWrap(spec.wrapped);
       label->setAlignment(spec.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
       SetColours(label, spec, QPalette::Window, QPalette::WindowText);
@@ -137,8 +144,8 @@ QWidget* MakeControl(const ControlDescription& spec, QWidget* window, QWidget* c
   }
   widget->setObjectName(QString::fromUtf8(spec.name));
   widget->setGeometry(PixelRect(spec));
-  if (spec.font.family) widget->setFont(FontOf(spec.font));
-  if (spec.toolTip) widget->setToolTip(QString::fromUtf8(spec.toolTip));
+  if (spec.font.family) widget->setFont(FontOf(FontFor(spec)));
+  if (spec.toolTip) widget->setToolTip(TableText(spec.toolTip));
   if (spec.tab < 0 || spec.kind == ControlKind::CanvasLabel || spec.kind == ControlKind::CaptionLabel) {
     widget->setFocusPolicy(Qt::NoFocus);
   }
@@ -154,7 +161,7 @@ Form1::Form1(Platform& platform, QWidget* parent)
   InstallFontSubstitutes();
   InstallToolkitTranslations();
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("四連桿機構設計與動態模擬程式"));
+  setWindowTitle(QCoreApplication::translate("Form1", "四連桿機構設計與動態模擬程式"));
   setWindowIcon(QIcon(QString::fromUtf8(IconResource)));
   setFixedSize(ClientWidthTwips / TwipsPerPixel, ClientHeightTwips / TwipsPerPixel);
   setFont(FontOf({"新細明體", 13.5, 400}));
@@ -328,7 +335,7 @@ void Form1::Picture1_Copy() { QGuiApplication::clipboard()->setImage(ShownCanvas
 void Form1::Picture1_CopyTable() {
   if (platform_.Ending()) return;
   const TableCopy copy = CopyTable(CurrentSaveRequest(), state_.Model);
-  if (copy.Refusal) PlatformSaveDialogs(platform_, this).ShowMessage(*copy.Refusal, CopyRefusalTitle);
+  if (copy.Refusal) PlatformSaveDialogs(platform_, this).ShowMessage(*copy.Refusal, NoticeTitle);
   if (copy.Text) QGuiApplication::clipboard()->setText(QString::fromStdString(*copy.Text));
 }
 

@@ -1,5 +1,6 @@
 #include "ui/number_marks.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPalette>
 
@@ -13,11 +14,12 @@ void MarkNumberField(QLineEdit& field) {
   QString toolTip;
   switch (ClassifyNumberText(text)) {
     case NumberTextKind::NotANumber:
-      toolTip = QString::fromUtf8(NotANumberToolTip);
+      toolTip = QCoreApplication::translate("NumberMarks", NotANumberToolTip);
       break;
     case NumberTextKind::Partial:
       // Say what the rule read, so that "12abc" is not taken for 0.
-      toolTip = QStringLiteral("不是數字，只讀作 ") + QString::fromStdString(FieldText(ReadNumber(text)));
+      toolTip = QCoreApplication::translate("NumberMarks", "不是數字，只讀作 ") +
+                QString::fromStdString(FieldText(ReadNumber(text)));
       break;
     case NumberTextKind::Number:
     case NumberTextKind::Empty:

@@ -3,21 +3,44 @@
 #include <QString>
 
 #include "display/platform.h"
+#include "display/shown_text.h"
+#include "export/script_file.h"
 
 namespace fourbar {
+namespace {
+
+// "無法寫入檔案 NAME: REASON" translated: the name as it was typed, the
+// reason one of the core's texts or the system's own. No reason holds ": ",
+// so the last one ends the name.
+QString ShownWriteFailure(const QString& text) {
+  const QString failure = QString::fromUtf8(WriteFailureText);
+  const qsizetype nameAt = failure.indexOf(QLatin1String("%1"));
+  const qsizetype reasonAt = failure.indexOf(QLatin1String("%2"));
+  const QString before = failure.left(nameAt);
+  const QString between = failure.mid(nameAt + 2, reasonAt - nameAt - 2);
+  const qsizetype split = text.lastIndexOf(between);
+  if (!text.startsWith(before) || split < before.size()) return text;
+  return ShownLine(failure).arg(text.mid(before.size(), split - before.size()),
+                                ShownLine(text.mid(split + between.size())));
+}
+
+}  // namespace
+
+QString ShownSaveText(const std::string& text) {
+  const QString shown = ShownText(text);
+  return shown != QString::fromStdString(text) ? shown : ShownWriteFailure(shown);
+}
 
 PlatformSaveDialogs::PlatformSaveDialogs(Platform& platform, QWidget* parent) : platform_(platform), parent_(parent) {}
 
 std::string PlatformSaveDialogs::PromptFileName(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText) {
-  return platform_
-      .PromptText(parent_, QString::fromStdString(prompt), QString::fromStdString(title),
-                  QString::fromStdString(defaultText))
+  return platform_.PromptText(parent_, ShownText(prompt), ShownText(title), QString::fromStdString(defaultText))
       .toStdString();
 }
 
 void PlatformSaveDialogs::ShowMessage(const std::string& text, const std::string& title) {
-  platform_.ShowMessage(parent_, QString::fromStdString(text), QString::fromStdString(title), MessageIcon::None);
+  platform_.ShowMessage(parent_, ShownSaveText(text), ShownText(title), MessageIcon::None);
 }
 
 }  // namespace fourbar

@@ -1,6 +1,8 @@
 // The Save command's dialogs, shown through the platform.
 #pragma once
 
+#include <QString>
+
 #include "export/save_command.h"
 
 class QWidget;
@@ -9,8 +11,14 @@ namespace fourbar {
 
 class Platform;
 
+// A text of the Save command in the window's language: one of the core's
+// texts (see ShownText), or a failed write's message with its file name kept
+// and its reason translated.
+QString ShownSaveText(const std::string& text);
+
 // Hands the prompt and the message boxes (no icon) to the platform, turning
-// the UTF-8 texts of the Save command into QStrings and back.
+// the UTF-8 texts of the Save command into QStrings in the window's language
+// (the typed file name comes back as typed).
 class PlatformSaveDialogs final : public SaveDialogs {
  public:
   PlatformSaveDialogs(Platform& platform, QWidget* parent);

@@ -3,20 +3,48 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <memory>
 
 namespace fourbar {
+namespace {
+
+// Built from resources/translations/fourbar_en.ts and compiled into the program.
+constexpr char EnglishTranslations[] = ":/fourbar/translations/fourbar_en.qm";
+
+Language chosen = Language::TraditionalChinese;
+bool setUp = false;
+// Owned by the application object.
+QTranslator* installed = nullptr;
+
+}  // namespace
+
+std::optional<Language> LanguageNamed(std::string_view name) {
+  if (name == "zh_TW" || name == "zh") return Language::TraditionalChinese;
+  if (name == "en") return Language::English;
+  return std::nullopt;
+}
+
+Language CurrentLanguage() { return chosen; }
+
+bool SetLanguage(Language language) {
+  chosen = language;
+  setUp = true;
+  delete installed;  // removes it from the application
+  installed = nullptr;
+  auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+  const bool loaded =
+      language == Language::English
+          ? translator->load(QString::fromUtf8(EnglishTranslations))
+          : translator->load(QStringLiteral("qtbase_zh_TW"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  if (!loaded) return false;
+  installed = translator.release();
+  QCoreApplication::installTranslator(installed);
+  return true;
+}
 
 bool InstallToolkitTranslations() {
-  static bool installed = false;
-  if (installed) return true;
-  auto* translator = new QTranslator(QCoreApplication::instance());
-  if (!translator->load(QStringLiteral("qtbase_zh_TW"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    delete translator;
-    return false;
-  }
-  QCoreApplication::installTranslator(translator);
-  installed = true;
-  return true;
+  if (setUp) return installed != nullptr;
+  return SetLanguage(chosen);
 }
 
 }  // namespace fourbar

@@ -20,11 +20,13 @@ struct Result {
 };
 
 // Runs the program with `arguments` (already quoted for the shell) in
-// `folder`, with no display in its environment.
-Result Fourbar(const std::string& arguments, const std::string& folder) {
+// `folder`, with no display and no language in its environment, and with the
+// variables of `environment` ("NAME=value ...") set.
+Result Fourbar(const std::string& arguments, const std::string& folder, const std::string& environment = "") {
   const std::string errFile = folder + "/.stderr";
   const std::string command = "cd '" + folder + "' && env -u DISPLAY -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY " +
-                              FOURBAR_PROGRAM + " " + arguments + " 2> '" + errFile + "'";
+                              "-u FOURBAR_LANG " + environment + " " + FOURBAR_PROGRAM + " " + arguments + " 2> '" +
+                              errFile + "'";
   Result result;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return result;
@@ -134,12 +136,85 @@ TEST(CommandLineTest, TheBaseMovesAsAClickMovesIt) {
   EXPECT_NE(script.find("\r\nLINE\r\n123.5,321.25\r\n"), std::string::npos);
 }
 
+// --lang, else FOURBAR_LANG, chooses the language of the messages; the
+// system's locale does not.
+TEST(CommandLineTest, TheLanguageComesFromTheOptionThenTheVariable) {
+  const std::string english = "Invalid link lengths: (A + B + C) < D";
+  const std::string chinese = "連桿長度設計錯誤(A +B+ C) < D ";
+  const struct Case {
+    std::string arguments, environment;
+    int status;
+    std::string onStderr;
+  } cases[] = {
+      {"--lang en", "", 1, english},
+      {"", "FOURBAR_LANG=en", 1, english},
+      {"--lang zh_TW", "FOURBAR_LANG=en", 1, chinese},
+      {"--lang zh", "", 1, chinese},
+      {"--lang en", "FOURBAR_LANG=de", 1, english},
+      {"", "", 1, chinese},
+      {"", "LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 LANGUAGE=en", 1, chinese},
+      {"--lang en", "LANG=zh_TW.UTF-8 LC_ALL=zh_TW.UTF-8", 1, english},
+      {"--lang fr", "", 2, "fourbar: --lang takes zh_TW, zh or en, not \"fr\""},
+      {"--lang ''", "", 2, "fourbar: --lang takes zh_TW, zh or en, not \"\""},
+      {"", "FOURBAR_LANG=zh_CN", 2, "fourbar: FOURBAR_LANG takes zh_TW, zh or en, not \"zh_CN\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments + " with " + c.environment);
+    TempFolder folder;
+    const Result r = Fourbar(c.arguments + " --D 1000 --json", folder.Path().string(), c.environment);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_NE(r.err.find(c.onStderr), std::string::npos) << r.err;
+    if (c.status == 1) {
+      EXPECT_NE(r.out.find("\"check\": \"" + c.onStderr + "\""), std::string::npos) << r.out;
+    } else {
+      EXPECT_NE(r.err.find("Usage:"), std::string::npos) << r.err;
+      EXPECT_EQ(r.out, "");
+    }
+  }
+}
+
+// The messages of a failed export in English: the file name as typed, the
+// reason translated.
+TEST(CommandLineTest, ExportMessagesInEnglish) {
+  const struct Case {
+    std::string arguments;
+    int status;
+    std::string onStderr;
+  } cases[] = {
+      {"--export missing/a.dxf", 3, "fourbar: Cannot write the file missing/a.dxf: the folder does not exist\n"},
+      {"--theta 500 --export a.scr", 3, "fourbar: a.scr: The crank angle θ must be between 0 and 420 degrees.\n"},
+      {"--step 0 --export a.scr", 3, "fourbar: a.scr: The step angle T must not be 0. Please enter it again.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    TempFolder folder;
+    const Result r = Fourbar("--lang en " + c.arguments, folder.Path().string());
+    EXPECT_EQ(r.status, c.status) << r.err;
+    // The message is the last line (Qt may warn about the environment before it).
+    EXPECT_TRUE(r.err.ends_with(c.onStderr)) << r.err;
+  }
+}
+
+// The PDF report reads the window's captions and its analysis: in English,
+// as pdftotext reads them.
+TEST(CommandLineTest, ThePdfReportInEnglish) {
+  TempFolder folder;
+  const Result r = Fourbar("--lang en --export g.pdf", folder.Path().string());
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Shell("pdftotext " + folder / "g.pdf" + " " + folder / "g.txt"), 0);
+  const std::string text = ReadFile(folder / "g.txt");
+  for (const char* shown : {"Four-Bar Linkage Design and Motion Simulation", "Fixed D = 150", "Crank angle θ = 60",
+                            "X of E's end = 55.73", "Rocker swing 107.83° (34.22° to 142.04°)", "Time ratio 2.35"}) {
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+  }
+}
+
 TEST(CommandLineTest, HelpAndVersion) {
   TempFolder folder;
   const Result help = Fourbar("--help", folder.Path().string());
   EXPECT_EQ(help.status, 0);
-  for (const char* shown : {"--base <X,Y>", "--export <FILE>", "--json", "--delta <text>",
-                            "固定桿D =", "連桿 A =", "設定A桿角度θ=", "計算間隔角度T="}) {
+  for (const char* shown : {"--base <X,Y>", "--export <FILE>", "--json", "--delta <text>", "--lang <LANG>",
+                            "FOURBAR_LANG", "固定桿D =", "連桿 A =", "設定A桿角度θ=", "計算間隔角度T="}) {
     EXPECT_NE(help.out.find(shown), std::string::npos) << shown;
   }
   const Result version = Fourbar("--version", folder.Path().string());

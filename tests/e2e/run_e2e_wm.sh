@@ -77,7 +77,7 @@ done
 say "Xvfb on $DISPLAY with openbox"
 
 unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR \
-  QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI QT_STYLE_OVERRIDE || true
+  QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI QT_STYLE_OVERRIDE FOURBAR_LANG || true
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$tmp/xdg
 
 # --- helpers -------------------------------------------------------------------------

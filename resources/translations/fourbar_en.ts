@@ -1,0 +1,313 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>AnalysisCaption</name>
+    <message>
+        <source> 不適用</source>
+        <translation> n/a</translation>
+    </message>
+    <message>
+        <source>最小 </source>
+        <translation>min </translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot;color:%1;&quot;&gt;%2 偏低&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;color:%1;&quot;&gt;%2 too low&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>最大 </source>
+        <translation>max </translation>
+    </message>
+    <message>
+        <source>傳動角</source>
+        <translation>Transmission angle</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>搖桿擺角</source>
+        <translation>Rocker swing</translation>
+    </message>
+    <message>
+        <source> %1° (%2° 至 %3°)</source>
+        <translation> %1° (%2° to %3°)</translation>
+    </message>
+    <message>
+        <source>時間比</source>
+        <translation>Time ratio</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>傳動角：連桿B與搖桿C在接點的夾角（取銳角），列出曲柄轉一圈中的最小值與最大值及其曲柄角θ。
+搖桿擺角：搖桿C在兩個極限位置間擺動的角度，括號內為兩極限位置的β角。
+時間比：曲柄在兩極限位置間較長一段的轉角與較短一段的轉角之比，即急回比。
+最小傳動角宜在40°以上，低於40°時傳力不佳，以橘色標示「偏低」。</source>
+        <translation>Transmission angle: the angle between coupler B and rocker C at their joint (the acute one); the smallest and the largest in one turn of the crank, each with its crank angle θ.
+Rocker swing: the angle that rocker C swings through between its two limit positions; in brackets the angle β at each.
+Time ratio: the larger of the two crank angles between the limit positions divided by the smaller, the quick-return ratio.
+The smallest transmission angle should be 40° or more; below 40° the linkage transmits force poorly, and it is marked and it is marked &quot;low&quot; in orangequot;too lowand it is marked &quot;low&quot; in orangequot; in orange.</translation>
+    </message>
+    <message>
+        <source>曲柄搖桿機構設計要點:<byte value="xd"/>
+1.(最長桿長度)+(最短桿長度)&lt;=(其餘兩桿的長度和).<byte value="xd"/>2.A+B+C&gt;D；A+D+C&gt;B；A+B&lt;C+D；B+C&gt;A+D          3.最短桿必需是A桿或固定桿D.</source>
+        <translation>Design rules of a crank-rocker:
+1. Longest + shortest &lt;= sum of the other two.
+2. A+B+C&gt;D; A+D+C&gt;B; A+B&lt;C+D; B+C&gt;A+D
+3. The shortest link must be A or the fixed link D.</translation>
+    </message>
+    <message>
+        <source>按下滑鼠左鍵可重設固定桿之座標</source>
+        <translation>Click with the left mouse button to move the base point of the fixed link</translation>
+    </message>
+    <message>
+        <source>固定桿D =</source>
+        <translation>Fixed D =</translation>
+    </message>
+    <message>
+        <source>連桿 A =</source>
+        <translation>Link A =</translation>
+    </message>
+    <message>
+        <source>連桿 B =</source>
+        <translation>Link B =</translation>
+    </message>
+    <message>
+        <source>連桿 C =</source>
+        <translation>Link C =</translation>
+    </message>
+    <message>
+        <source>連桿 E =</source>
+        <translation>Link E =</translation>
+    </message>
+    <message>
+        <source>角度δ=</source>
+        <translation>Angle δ =</translation>
+    </message>
+    <message>
+        <source>角度α=</source>
+        <translation>Angle α =</translation>
+    </message>
+    <message>
+        <source>計算間隔角度T=</source>
+        <translation>Step angle T =</translation>
+    </message>
+    <message>
+        <source>設定A桿角度θ=</source>
+        <translation>Crank angle θ =</translation>
+    </message>
+    <message>
+        <source>E桿端點X坐標 =</source>
+        <translation>X of E&apos;s end =</translation>
+    </message>
+    <message>
+        <source>E桿端點Y坐標 =</source>
+        <translation>Y of E&apos;s end =</translation>
+    </message>
+    <message>
+        <source>C桿的角度β=</source>
+        <translation>Angle β of C =</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>暫停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>開始繪製四連桿與動態顯示</source>
+        <translation>Draw the four-bar linkage and animate it</translation>
+    </message>
+    <message>
+        <source>動態模擬暫停</source>
+        <translation>Pause the animation</translation>
+    </message>
+    <message>
+        <source>存檔</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>儲存AutoCAD腳本Script檔案</source>
+        <translation>Save an AutoCAD script file</translation>
+    </message>
+    <message>
+        <source>結束</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>關閉程式</source>
+        <translation>Close the program</translation>
+    </message>
+    <message>
+        <source>四連桿機構設計與動態模擬程式</source>
+        <translation>Four-Bar Linkage Design and Motion Simulation</translation>
+    </message>
+</context>
+<context>
+    <name>NumberMarks</name>
+    <message>
+        <source>不是數字，只讀作 </source>
+        <translation>Not a number; read only as </translation>
+    </message>
+    <message>
+        <source>不是數字，視為 0</source>
+        <translation>Not a number; read as 0</translation>
+    </message>
+</context>
+<context>
+    <name>StartRun</name>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>core</name>
+    <message>
+        <source>連桿長度過大,無法計算,請重新輸入!!</source>
+        <translation>The links are too long to compute. Please enter them again.</translation>
+    </message>
+    <message>
+        <source>數值過大</source>
+        <translation>Too large</translation>
+    </message>
+    <message>
+        <source>連桿長度設計錯誤(A +B+ C) &lt; D </source>
+        <translation>Invalid link lengths: (A + B + C) &lt; D</translation>
+    </message>
+    <message>
+        <source>連桿長度設計錯誤(A +D+ C) &lt; B </source>
+        <translation>Invalid link lengths: (A + D + C) &lt; B</translation>
+    </message>
+    <message>
+        <source>連桿長度設計錯誤(A + B) &gt; (C + D)</source>
+        <translation>Invalid link lengths: (A + B) &gt; (C + D)</translation>
+    </message>
+    <message>
+        <source>連桿長度設計錯誤(A + D) &gt; (B + C)</source>
+        <translation>Invalid link lengths: (A + D) &gt; (B + C)</translation>
+    </message>
+    <message>
+        <source>連桿長度設計錯誤(A + C) &gt; (B + D)</source>
+        <translation>Invalid link lengths: (A + C) &gt; (B + D)</translation>
+    </message>
+    <message>
+        <source>設定A桿角度θ必須在0到420度之間!!</source>
+        <translation>The crank angle θ must be between 0 and 420 degrees.</translation>
+    </message>
+    <message>
+        <source>計算間隔角度T不可為0,請重新輸入!!</source>
+        <translation>The step angle T must not be 0. Please enter it again.</translation>
+    </message>
+    <message>
+        <source>計算間隔角度T太小,最小為0.01度,請重新輸入!!</source>
+        <translation>The step angle T is too small: the smallest is 0.01 degrees. Please enter it again.</translation>
+    </message>
+    <message>
+        <source>尚有未計算的座標點,請按開始鈕重畫一遍,再存檔!!</source>
+        <translation>Some points are not computed yet. Press Start to draw again, then Save.</translation>
+    </message>
+    <message>
+        <source>DXF圖檔已儲存好了!!</source>
+        <translation>The DXF drawing has been saved.</translation>
+    </message>
+    <message>
+        <source>SVG圖檔已儲存好了!!</source>
+        <translation>The SVG drawing has been saved.</translation>
+    </message>
+    <message>
+        <source>CSV資料檔已儲存好了!!</source>
+        <translation>The CSV data file has been saved.</translation>
+    </message>
+    <message>
+        <source>PNG圖片已儲存好了!!</source>
+        <translation>The PNG picture has been saved.</translation>
+    </message>
+    <message>
+        <source>PDF報告已儲存好了!!</source>
+        <translation>The PDF report has been saved.</translation>
+    </message>
+    <message>
+        <source>AutoCad的Script檔案已儲存好了!!</source>
+        <translation>The AutoCAD script file has been saved.</translation>
+    </message>
+    <message>
+        <source>注意!</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>固定桿D的基點座標已重設,請按開始鈕重畫一遍,再存檔!!</source>
+        <translation>The base point of the fixed link D has moved. Press Start to draw again, then Save.</translation>
+    </message>
+    <message>
+        <source>請輸入AutoCad Script的檔案名稱:</source>
+        <translation>File name of the AutoCAD script:</translation>
+    </message>
+    <message>
+        <source>儲存Acad Script檔案</source>
+        <translation>Save AutoCAD Script File</translation>
+    </message>
+    <message>
+        <source>存檔</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>檔案名稱不可含有控制字元(如換行),請重新輸入!!</source>
+        <translation>A file name cannot contain control characters (such as a line break). Please enter it again.</translation>
+    </message>
+    <message>
+        <source>資料夾不存在</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>沒有寫入的權限</source>
+        <translation>no permission to write</translation>
+    </message>
+    <message>
+        <source>這是一個資料夾</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>路徑中有一項不是資料夾</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>磁碟已滿</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>檔案太大</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>檔案名稱太長</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>唯讀的檔案系統</source>
+        <translation>read-only file system</translation>
+    </message>
+    <message>
+        <source>不是一般的檔案</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>無法寫入檔案 %1: %2</source>
+        <translation>Cannot write the file %1: %2</translation>
+    </message>
+</context>
+</TS>
