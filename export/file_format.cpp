@@ -26,6 +26,7 @@ SaveTarget TargetOf(const std::string& typedName) {
   if (extension == "csv") format = FileFormat::Csv;
   if (extension == "png") format = FileFormat::Png;
   if (extension == "pdf") format = FileFormat::Pdf;
+  if (extension == "fourbar") format = FileFormat::Design;
   return {typedName, format};
 }
 
@@ -43,6 +44,8 @@ const char* SavedMessage(FileFormat format) {
       return "PNG圖片已儲存好了!!";
     case FileFormat::Pdf:
       return "PDF報告已儲存好了!!";
+    case FileFormat::Design:
+      return "四連桿設計檔已儲存好了!!";
   }
   return "AutoCad的Script檔案已儲存好了!!";
 }

@@ -34,10 +34,6 @@ SaveOutcome SaveCommand(const SaveRequest& request, const LinkageModel& model, S
                         PictureFiles& pictures) {
   SaveOutcome outcome;
   if (request.RunActive) return outcome;
-  if (request.BaseMoved) {
-    dialogs.ShowMessage("固定桿D的基點座標已重設,請按開始鈕重畫一遍,再存檔!!", NoticeTitle);
-    return outcome;
-  }
 
   const std::string typedName =
       dialogs.PromptFileName("請輸入AutoCad Script的檔案名稱:", "儲存Acad Script檔案", "Mevoka.scr");
@@ -49,6 +45,25 @@ SaveOutcome SaveCommand(const SaveRequest& request, const LinkageModel& model, S
     return outcome;
   }
   const SaveTarget target = TargetOf(typedName);
+  const auto confirm = [&] {
+    dialogs.ShowMessage(std::string(SavedMessage(target.Format)) + "\n" + AbsolutePath(target.FileName), "存檔");
+  };
+
+  // A design file holds the base itself, so a moved base does not stop it.
+  if (target.Format == FileFormat::Design) {
+    if (const auto error = CheckDesignValues(request.Fields)) {
+      dialogs.ShowDesignError(*error, target.FileName);
+    } else if (const auto failure = WriteScriptFile(target.FileName, DesignBytes(request.Fields))) {
+      dialogs.ShowMessage(*failure, NoticeTitle);
+    } else {
+      confirm();
+    }
+    return outcome;
+  }
+  if (request.BaseMoved) {
+    dialogs.ShowMessage("固定桿D的基點座標已重設,請按開始鈕重畫一遍,再存檔!!", NoticeTitle);
+    return outcome;
+  }
 
   const DrawingSource source{.Model = model,
                              .Step = *outcome.StepT,
@@ -70,7 +85,7 @@ SaveOutcome SaveCommand(const SaveRequest& request, const LinkageModel& model, S
 
   // The script's loops leave the angle at the set angle.
   outcome.Theta = source.SetAngle;
-  dialogs.ShowMessage(std::string(SavedMessage(target.Format)) + "\n" + AbsolutePath(target.FileName), "存檔");
+  confirm();
   return outcome;
 }
 
