@@ -2,20 +2,27 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPixmap>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <variant>
 #include <vector>
 
 #include "display/base_pivot.h"
 #include "display/field_text.h"
 #include "display/platform.h"
 #include "kinematics/linkage_params.h"
+#include "kinematics/single_precision.h"
 #include "resources/resource_paths.h"
 #include "ui/control_table.h"
+#include "ui/design_messages.h"
 #include "ui/face_button.h"
 #include "ui/fonts.h"
 #include "ui/number_marks.h"
@@ -31,7 +38,15 @@ namespace {
 constexpr int EscKey = 27;
 
 // Far more than any number needs; a paste of more is cut, quickly.
-constexpr int MaxFieldLength = 65535;
+constexpr int MaxFieldLength = FieldMaxLength;
+
+// The one local file that a drag carries, if that is all it carries.
+std::optional<QString> DroppedFile(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return std::nullopt;
+  const QUrl url = data->urls().front();
+  if (!url.isLocalFile()) return std::nullopt;
+  return url.toLocalFile();
+}
 
 QRect PixelRect(const ControlDescription& spec) {
   return QRect(spec.left / TwipsPerPixel, spec.top / TwipsPerPixel, spec.width / TwipsPerPixel,
@@ -112,10 +127,10 @@ QWidget* MakeControl(const ControlDescription& spec, QWidget* window, QWidget* c
     }
     case ControlKind::ScrollBar: {
       auto* bar = new SpeedBar(parent);
-      bar->setRange(10, 210);
+      bar->setRange(SpeedBarMin, SpeedBarMax);
       bar->setSingleStep(10);
       bar->setPageStep(10);
-      bar->setValue(110);
+      bar->setValue(SpeedBarDefault);
       bar->setFocusPolicy(Qt::StrongFocus);
       widget = bar;
       break;
@@ -182,6 +197,7 @@ Form1::Form1(Platform& platform, QWidget* parent)
   SetTabOrder();
   Connect();
   qApp->installEventFilter(this);
+  setAcceptDrops(true);
   Form1_Load();
 }
 
@@ -310,7 +326,8 @@ void Form1::Command3_Click() {
                                            .CanvasWidth = Picture1->CanvasWidth(),
                                            .CanvasHeight = Picture1->CanvasHeight(),
                                            .StepText = TextIn(*Text8),
-                                           .SetAngleText = TextIn(*Text11)},
+                                           .SetAngleText = TextIn(*Text11),
+                                           .Fields = FieldsAsDesign()},
                                           state_.Model, dialogs, pictures);
   if (outcome.StepT) state_.Model.Params.StepT = *outcome.StepT;
   if (outcome.Theta) state_.Theta = *outcome.Theta;
@@ -329,17 +346,69 @@ void Form1::Picture1_MouseDown(int button, float x, float y) {
 
 void Form1::Picture1_GotFocus() { Label10->show(); }
 
+bool Form1::OpenDesign(const QString& path) {
+  if (platform_.Ending()) return false;
+  const DesignResult read = ReadDesignFile(QFile::encodeName(path).toStdString());
+  if (const auto* error = std::get_if<DesignError>(&read)) {
+    platform_.ShowMessage(this, DesignErrorText(*error, path), DesignErrorTitle(), MessageIcon::None);
+    return false;
+  }
+  OpenDesign(std::get<Design>(read));
+  return true;
+}
+
+void Form1::OpenDesign(const Design& design) {
+  if (platform_.Ending()) return;
+  for (const DesignText& text : DesignTexts) {
+    Control<QLineEdit>(text.Field)->setText(QString::fromStdString(design.*text.Member));
+  }
+  VScroll1->setValue(design.Speed);
+  // A click during a run leaves the base where it is, but the run must not
+  // go on with a base that the design has moved.
+  if (state_.RunActive) state_.InputsChanged = 1;
+  MoveBasePivot(state_, *Picture1, ToSingle(design.BaseX), ToSingle(design.BaseY));
+}
+
+Design Form1::FieldsAsDesign() const {
+  Design design;
+  for (const DesignText& text : DesignTexts) design.*text.Member = TextIn(*Control<QLineEdit>(text.Field));
+  design.Speed = VScroll1->value();
+  design.BaseX = state_.Model.BaseX.Value();
+  design.BaseY = state_.Model.BaseY.Value();
+  return design;
+}
+
 // The window sees every key before its controls: Esc ends the program from
-// any control, and a text field never receives it.
+// any control, and a text field never receives it. It also takes a drag of
+// one local file wherever it is dropped, a field included, and opens it.
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-    auto* widget = static_cast<QWidget*>(watched);
-    if (widget == this || isAncestorOf(widget)) {
+  if (!watched->isWidgetType()) return QWidget::eventFilter(watched, event);
+  auto* widget = static_cast<QWidget*>(watched);
+  if (widget != this && !isAncestorOf(widget)) return QWidget::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::KeyPress:
       if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         Form1_KeyPress(EscKey);
         return true;
       }
+      break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto* drag = static_cast<QDragMoveEvent*>(event);
+      if (!DroppedFile(drag->mimeData())) break;
+      drag->acceptProposedAction();
+      return true;
     }
+    case QEvent::Drop: {
+      auto* drop = static_cast<QDropEvent*>(event);
+      const std::optional<QString> file = DroppedFile(drop->mimeData());
+      if (!file) break;
+      drop->acceptProposedAction();
+      OpenDesign(*file);
+      return true;
+    }
+    default:
+      break;
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "display/platform.h"
+#include "ui/design_messages.h"
 
 namespace fourbar {
 
@@ -18,6 +19,11 @@ std::string PlatformSaveDialogs::PromptFileName(const std::string& prompt, const
 
 void PlatformSaveDialogs::ShowMessage(const std::string& text, const std::string& title) {
   platform_.ShowMessage(parent_, QString::fromStdString(text), QString::fromStdString(title), MessageIcon::None);
+}
+
+void PlatformSaveDialogs::ShowDesignError(const DesignError& error, const std::string& fileName) {
+  platform_.ShowMessage(parent_, DesignErrorText(error, QString::fromStdString(fileName)), DesignErrorTitle(),
+                        MessageIcon::None);
 }
 
 }  // namespace fourbar
