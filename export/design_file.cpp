@@ -279,12 +279,16 @@ void WriteDesign(std::ostream& out, const Design& design) {
   std::string text = std::string(DesignHeader) + "\n";
   for (const DesignText& field : DesignTexts) text += std::string(field.Key) + " = " + design.*field.Member + "\n";
   text += std::string(SpeedKey) + " = " + std::to_string(design.Speed) + "\n";
-  text += std::string(BaseKey) + " = ";
+  text += std::string(BaseKey) + " = " + BaseText(design) + "\n";
+  out << text;
+}
+
+std::string BaseText(const Design& design) {
+  std::string text;
   AppendShortest(text, design.BaseX);
   text += ',';
   AppendShortest(text, design.BaseY);
-  text += '\n';
-  out << text;
+  return text;
 }
 
 std::string DesignBytes(const Design& design) {

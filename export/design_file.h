@@ -135,6 +135,8 @@ std::optional<DesignError> CheckDesignValues(const Design& design);
 // speed and base. The base is written as the shortest texts that read back
 // as the same doubles. Requires CheckDesignValues(design) to have passed.
 void WriteDesign(std::ostream& out, const Design& design);
+// The base as the file writes it: "X,Y".
+std::string BaseText(const Design& design);
 std::string DesignBytes(const Design& design);
 
 // The error as the command line tells it, in English, with the file's name.
