@@ -48,6 +48,22 @@ std::optional<QString> DroppedFile(const QMimeData* data) {
   return url.toLocalFile();
 }
 
+bool IsDragEvent(QEvent::Type type) {
+  return type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop;
+}
+
+// A drag of one local file is the window's wherever it is dropped, a field
+// included (which would take its name as text): the drop opens it as a
+// design. Whether the event was taken.
+bool TakeFileDrop(Form1& window, QEvent* event) {
+  auto* drop = static_cast<QDropEvent*>(event);  // a drag's enter and move events are drop events too
+  const std::optional<QString> file = DroppedFile(drop->mimeData());
+  if (!file) return false;
+  drop->acceptProposedAction();
+  if (event->type() == QEvent::Drop) window.OpenDesign(*file);
+  return true;
+}
+
 QRect PixelRect(const ControlDescription& spec) {
   return QRect(spec.left / TwipsPerPixel, spec.top / TwipsPerPixel, spec.width / TwipsPerPixel,
                spec.height / TwipsPerPixel);
@@ -379,36 +395,20 @@ Design Form1::FieldsAsDesign() const {
 }
 
 // The window sees every key before its controls: Esc ends the program from
-// any control, and a text field never receives it. It also takes a drag of
-// one local file wherever it is dropped, a field included, and opens it.
+// any control, and a text field never receives it.
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-  if (!watched->isWidgetType()) return QWidget::eventFilter(watched, event);
-  auto* widget = static_cast<QWidget*>(watched);
-  if (widget != this && !isAncestorOf(widget)) return QWidget::eventFilter(watched, event);
-  switch (event->type()) {
-    case QEvent::KeyPress:
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget == this || isAncestorOf(widget)) {
       if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         Form1_KeyPress(EscKey);
         return true;
       }
-      break;
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-      auto* drag = static_cast<QDragMoveEvent*>(event);
-      if (!DroppedFile(drag->mimeData())) break;
-      drag->acceptProposedAction();
-      return true;
     }
-    case QEvent::Drop: {
-      auto* drop = static_cast<QDropEvent*>(event);
-      const std::optional<QString> file = DroppedFile(drop->mimeData());
-      if (!file) break;
-      drop->acceptProposedAction();
-      OpenDesign(*file);
-      return true;
-    }
-    default:
-      break;
+  }
+  if (IsDragEvent(event->type()) && watched->isWidgetType()) {
+    auto* widget = static_cast<QWidget*>(watched);
+    if ((widget == this || isAncestorOf(widget)) && TakeFileDrop(*this, event)) return true;
   }
   return QWidget::eventFilter(watched, event);
 }
