@@ -11,8 +11,8 @@
 // The first line names the format and its version. Every other line is
 // `key = text`, a blank line, or a comment starting with '#'. The separator
 // is exactly the blank, '=' and blank after the key; the rest of the line is
-// the field's text as it stands, blanks included (a line ending in " =" holds
-// the empty text, as an editor that strips trailing blanks leaves "D = ").
+// the field's text as it stands, blanks included ("D =" holds the empty text,
+// as "D = " does, since an editor may strip the trailing blank).
 // Keys are letters, digits, '_', '-' and '.'; unknown keys are ignored, a
 // missing key keeps the default, a known key given twice is refused. A UTF-8
 // byte-order mark before the first line is skipped.
