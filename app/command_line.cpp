@@ -1,15 +1,18 @@
 #include "app/command_line.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "display/qt_platform.h"
 #include "display/shown_text.h"
+#include "export/design_file.h"
 #include "export/drawing.h"
 #include "export/exports.h"
 #include "export/file_format.h"
@@ -27,6 +30,8 @@ namespace fourbar {
 namespace {
 
 enum ExitStatus { Success = 0, CheckFailed = 1, UsageError = 2, NotWritten = 3 };
+// A design file that cannot be opened is a mistake in the arguments.
+constexpr int NotOpened = UsageError;
 
 // The input options: the option's name, the field it fills, and what it holds.
 struct InputOption {
@@ -115,7 +120,7 @@ std::string JsonNumber(std::optional<double> value) {
 }
 
 std::string JsonReport(const Form1& window, const std::optional<std::string>& check,
-                       const std::optional<QString>& baseText) {
+                       const std::optional<std::string>& baseText) {
   std::string json = "{\n  \"inputs\": {";
   bool first = true;
   for (const InputOption& option : InputOptions) {
@@ -123,7 +128,7 @@ std::string JsonReport(const Form1& window, const std::optional<std::string>& ch
             JsonString(window.Control<QLineEdit>(option.field)->text().toStdString());
     first = false;
   }
-  json += ",\n    \"base\": " + (baseText ? JsonString(baseText->toStdString()) : std::string("null")) + "\n  },\n";
+  json += ",\n    \"base\": " + (baseText ? JsonString(*baseText) : std::string("null")) + "\n  },\n";
   json += "  \"check\": " + (check ? JsonString(*check) : std::string("null")) + ",\n";
   json += "  \"readouts\": {\"x\": " + JsonString(window.Text12->text().toStdString()) +
           ", \"y\": " + JsonString(window.Text13->text().toStdString()) +
@@ -155,6 +160,11 @@ std::optional<std::string> Export(Form1& window, const std::string& typedName) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return ControlCharacterMessage;
   }
   const SaveTarget target = TargetOf(typedName);
+  if (target.Format == FileFormat::Design) {
+    const Design design = window.FieldsAsDesign();
+    if (const auto error = CheckDesignValues(design)) return DesignErrorEnglish(*error, target.FileName);
+    return WriteScriptFile(target.FileName, DesignBytes(design));
+  }
   const DrawingSource source{.Model = window.State().Model,
                              .Step = ReadNumber(window.Text8->text().toStdString()),
                              .SetAngle = SetAngleOf(window.Text11->text().toStdString()),
@@ -176,7 +186,8 @@ CommandLine::CommandLine()
             QStringLiteral("X,Y")),
       export_(QStringLiteral("export"),
               QStringLiteral("write FILE as Save writes it; the extension chooses the format: .scr (and any other), "
-                             ".dxf, .svg, .csv, .png, .pdf; none appends .scr. May be given more than once."),
+                             ".dxf, .svg, .csv, .png, .pdf, .fourbar (a design file of the inputs); none appends "
+                             ".scr. May be given more than once."),
               QStringLiteral("FILE")),
       json_(QStringLiteral("json"), QStringLiteral("print the inputs, the design check, the read-outs and the analysis "
                                                    "as one JSON object on standard output")),
@@ -189,7 +200,9 @@ CommandLine::CommandLine()
       QStringLiteral("Design a crank-rocker four-bar linkage and watch it move.\n"
                      "Input options fill the window's fields, read as the fields read their text.\n"
                      "With --export or --json the program opens no window: it computes what a completed\n"
-                     "Start computes, writes the files and prints the report."));
+                     "Start computes, writes the files and prints the report.\n"
+                     "A design file (.fourbar) opens in the window, or gives the inputs of a run without it;\n"
+                     "input options beside it override its values."));
   for (const InputOption& option : InputOptions) {
     inputs_.emplace_back(QString::fromUtf8(option.name), QString::fromUtf8(option.meaning), QStringLiteral("text"));
     parser_.addOption(inputs_.back());
@@ -198,6 +211,8 @@ CommandLine::CommandLine()
   parser_.addOption(export_);
   parser_.addOption(json_);
   parser_.addOption(lang_);
+  parser_.addPositionalArgument(QStringLiteral("design"), QStringLiteral("a design file (.fourbar) to open"),
+                                QStringLiteral("[design.fourbar]"));
   // The toolkit's own options, which the application object takes itself.
   for (const char* toolkit : {"platform", "style"}) {
     QCommandLineOption option(QString::fromUtf8(toolkit), QString(), QStringLiteral("value"));
@@ -213,8 +228,10 @@ std::optional<int> CommandLine::Parse(const QStringList& arguments) {
     return std::optional<int>(UsageError);
   };
   if (!parser_.parse(arguments)) return usage(parser_.errorText().toStdString());
-  if (!parser_.positionalArguments().isEmpty()) {
-    return usage("unexpected argument: " + parser_.positionalArguments().front().toStdString());
+  const QStringList positional = parser_.positionalArguments();
+  if (positional.size() > 1) {
+    return usage("one design file at most, not " + std::to_string(positional.size()) + ": " +
+                 positional.join(QStringLiteral(" ")).toStdString());
   }
   if (parser_.isSet(help_)) {
     std::fputs(parser_.helpText().toUtf8().constData(), stdout);
@@ -239,6 +256,15 @@ std::optional<int> CommandLine::Parse(const QStringList& arguments) {
     if (!basePoint_)
       return usage("--base takes two numbers as X,Y, not \"" + parser_.value(base_).toStdString() + "\"");
   }
+  if (!positional.isEmpty()) {
+    const QString path = positional.front();
+    DesignResult read = ReadDesignFile(QFile::encodeName(path).toStdString());
+    if (const auto* error = std::get_if<DesignError>(&read)) {
+      PrintError(DesignErrorEnglish(*error, path.toStdString()));
+      return NotOpened;
+    }
+    design_ = std::get<Design>(std::move(read));
+  }
   return std::nullopt;
 }
 
@@ -247,6 +273,7 @@ bool CommandLine::WithoutWindow() const { return parser_.isSet(export_) || parse
 std::unique_ptr<Form1> CommandLine::MakeWindow(Platform& platform) const {
   SetLanguage(language_);
   auto window = std::make_unique<Form1>(platform);
+  if (design_) window->OpenDesign(*design_);
   for (std::size_t i = 0; i < inputs_.size(); ++i) {
     if (parser_.isSet(inputs_[i]))
       window->Control<QLineEdit>(InputOptions[i].field)->setText(parser_.value(inputs_[i]));
@@ -280,15 +307,21 @@ int CommandLine::Run() {
     if (const auto failure = CheckDesign(p.LinkA, p.LinkB, p.LinkC, p.LinkD)) check = ShownText(*failure).toStdString();
   }
   if (parser_.isSet(json_)) {
-    const std::optional<QString> baseText = parser_.isSet(base_) ? std::optional(parser_.value(base_)) : std::nullopt;
+    // The base as given: by --base, else as the design file holds it.
+    std::optional<std::string> baseText;
+    if (parser_.isSet(base_)) {
+      baseText = parser_.value(base_).toStdString();
+    } else if (design_) {
+      baseText = BaseText(*design_);
+    }
     std::fputs(JsonReport(window, check, baseText).c_str(), stdout);
   }
-  if (check) {
-    PrintError(*check);
-    return CheckFailed;
-  }
-  int status = Success;
+  if (check) PrintError(*check);
+  // A design file holds the inputs, not what they give: it is written even
+  // when the design check fails; the drawings are not.
+  int status = check ? CheckFailed : Success;
   for (const QString& name : parser_.values(export_)) {
+    if (check && TargetOf(name.toStdString()).Format != FileFormat::Design) continue;
     if (const auto failure = Export(window, name.toStdString())) {
       PrintError(*failure);
       status = NotWritten;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "export/design_file.h"
 #include "ui/translations.h"
 
 namespace fourbar {
@@ -16,16 +17,18 @@ namespace fourbar {
 class Form1;
 class Platform;
 
-// Exit statuses: 0 success, 1 the design check failed, 2 a usage error, 3 a
-// file could not be written.
+// Exit statuses: 0 success, 1 the design check failed, 2 a usage error or a
+// design file that cannot be opened, 3 a file could not be written.
 class CommandLine {
  public:
   CommandLine();
 
-  // Reads the arguments, and the language from FOURBAR_LANG when no --lang
-  // gives it. Prints the help, the version, or a usage error with the help
-  // (on standard error), and then gives the exit status: the program is
-  // done. Needs an application object, of any kind, for the help.
+  // Reads the arguments, the language from FOURBAR_LANG when no --lang
+  // gives it, and the design file that a positional argument names. Prints
+  // the help, the version, a usage error with the help, or why the design
+  // file cannot be opened (on standard error), and then gives the exit
+  // status: the program is done. Needs an application object, of any kind,
+  // for the help.
   std::optional<int> Parse(const QStringList& arguments);
 
   // Whether the arguments ask for a run without a window (--export,
@@ -36,8 +39,9 @@ class CommandLine {
   // Needs the QApplication.
   int Run();
 
-  // The window on a platform in the language asked for, its fields holding
-  // the input options' texts and the base moved as --base asks; not shown.
+  // The window on a platform in the language asked for, the design file
+  // opened in it, its fields then holding the input options' texts and the
+  // base moved as --base asks; not shown.
   std::unique_ptr<Form1> MakeWindow(Platform& platform) const;
 
  private:
@@ -51,6 +55,7 @@ class CommandLine {
   QCommandLineOption lang_;
   Language language_ = Language::TraditionalChinese;
   std::optional<std::pair<float, float>> basePoint_;
+  std::optional<Design> design_;
 };
 
 }  // namespace fourbar

@@ -7,10 +7,16 @@ namespace fourbar {
 void BasePivotPress(WindowState& state, Canvas& canvas, int button, float x, float y) {
   constexpr int LeftButton = 1;
   if (!state.RunActive && button == LeftButton) {
-    state.Model.BaseX = BaseCoordinate::Single(x);
-    state.Model.BaseY = BaseCoordinate::Single(y);
-    DrawBaseMark(canvas, x, y);
+    MoveBasePivot(state, canvas, x, y);
+    return;
   }
+  state.BaseMoved = true;
+}
+
+void MoveBasePivot(WindowState& state, Canvas& canvas, float x, float y) {
+  state.Model.BaseX = BaseCoordinate::Single(x);
+  state.Model.BaseY = BaseCoordinate::Single(y);
+  DrawBaseMark(canvas, x, y);
   state.BaseMoved = true;
 }
 

@@ -12,4 +12,8 @@ class Canvas;
 // means that the drawing no longer shows the base, so Save waits for a Start.
 void BasePivotPress(WindowState& state, Canvas& canvas, int button, float x, float y);
 
+// What a left press between runs does: O2 moves to (x, y) and is marked
+// there, and Save waits for a Start.
+void MoveBasePivot(WindowState& state, Canvas& canvas, float x, float y);
+
 }  // namespace fourbar

@@ -28,6 +28,8 @@ std::string ExportBytes(FileFormat format, const DrawingSource& source, PictureF
       return pictures.Png();
     case FileFormat::Pdf:
       return pictures.Pdf(BuildDrawing(source));
+    case FileFormat::Design:
+      break;  // not a drawing: Save writes the fields with DesignBytes
   }
   return std::move(out).str();
 }

@@ -19,7 +19,8 @@ class PictureFiles {
   virtual std::string Pdf(const Drawing& drawing) = 0;
 };
 
-// The file's bytes. Requires CheckDrawing(source) to have passed.
+// The file's bytes, for any format but Design. Requires CheckDrawing(source)
+// to have passed.
 std::string ExportBytes(FileFormat format, const DrawingSource& source, PictureFiles& pictures);
 
 }  // namespace fourbar

@@ -28,6 +28,7 @@ SaveTarget TargetOf(const std::string& typedName) {
   if (extension == "csv") format = FileFormat::Csv;
   if (extension == "png") format = FileFormat::Png;
   if (extension == "pdf") format = FileFormat::Pdf;
+  if (extension == "fourbar") format = FileFormat::Design;
   return {typedName, format};
 }
 
@@ -45,6 +46,8 @@ const char* SavedMessage(FileFormat format) {
       return WINDOW_TEXT("core", "PNG圖片已儲存好了!!");
     case FileFormat::Pdf:
       return WINDOW_TEXT("core", "PDF報告已儲存好了!!");
+    case FileFormat::Design:
+      return WINDOW_TEXT("core", "四連桿設計檔已儲存好了!!");
   }
   return WINDOW_TEXT("core", "AutoCad的Script檔案已儲存好了!!");
 }

@@ -5,7 +5,8 @@
 
 namespace fourbar {
 
-enum class FileFormat { Script, Dxf, Svg, Csv, Png, Pdf };
+// Design holds the inputs, not the drawing (see design_file.h).
+enum class FileFormat { Script, Dxf, Svg, Csv, Png, Pdf, Design };
 
 struct SaveTarget {
   std::string FileName;  // as typed, or with ".scr" appended
@@ -13,7 +14,7 @@ struct SaveTarget {
 };
 
 // The extension of the typed name, compared without regard to case, chooses
-// the format: .dxf, .svg, .csv, .png, .pdf, and the AutoCAD script for .scr
+// the format: .dxf, .svg, .csv, .png, .pdf, .fourbar, and the AutoCAD script for .scr
 // and any other extension. A name with no extension at all (none in its last
 // part, or only a leading dot as in ".hidden") gets ".scr" appended, since
 // AutoCAD's script picker lists only *.scr files.

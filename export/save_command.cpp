@@ -32,10 +32,6 @@ SaveOutcome SaveCommand(const SaveRequest& request, const LinkageModel& model, S
                         PictureFiles& pictures) {
   SaveOutcome outcome;
   if (request.RunActive) return outcome;
-  if (request.BaseMoved) {
-    dialogs.ShowMessage(BaseMovedMessage, NoticeTitle);
-    return outcome;
-  }
 
   const std::string typedName = dialogs.PromptFileName(WINDOW_TEXT("core", "請輸入AutoCad Script的檔案名稱:"),
                                                        WINDOW_TEXT("core", "儲存Acad Script檔案"), "Mevoka.scr");
@@ -47,6 +43,26 @@ SaveOutcome SaveCommand(const SaveRequest& request, const LinkageModel& model, S
     return outcome;
   }
   const SaveTarget target = TargetOf(typedName);
+  const auto confirm = [&] {
+    dialogs.ShowMessage(std::string(SavedMessage(target.Format)) + "\n" + AbsolutePath(target.FileName),
+                        WINDOW_TEXT("core", "存檔"));
+  };
+
+  // A design file holds the base itself, so a moved base does not stop it.
+  if (target.Format == FileFormat::Design) {
+    if (const auto error = CheckDesignValues(request.Fields)) {
+      dialogs.ShowDesignError(*error, target.FileName);
+    } else if (const auto failure = WriteScriptFile(target.FileName, DesignBytes(request.Fields))) {
+      dialogs.ShowMessage(*failure, NoticeTitle);
+    } else {
+      confirm();
+    }
+    return outcome;
+  }
+  if (request.BaseMoved) {
+    dialogs.ShowMessage(BaseMovedMessage, NoticeTitle);
+    return outcome;
+  }
 
   const DrawingSource source{.Model = model,
                              .Step = *outcome.StepT,
@@ -68,8 +84,7 @@ SaveOutcome SaveCommand(const SaveRequest& request, const LinkageModel& model, S
 
   // The script's loops leave the angle at the set angle.
   outcome.Theta = source.SetAngle;
-  dialogs.ShowMessage(std::string(SavedMessage(target.Format)) + "\n" + AbsolutePath(target.FileName),
-                      WINDOW_TEXT("core", "存檔"));
+  confirm();
   return outcome;
 }
 

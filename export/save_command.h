@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "export/design_file.h"
 #include "export/exports.h"
 #include "kinematics/linkage_model.h"
 #include "kinematics/window_text.h"
@@ -20,6 +21,9 @@ class SaveDialogs {
   virtual std::string PromptFileName(const std::string& prompt, const std::string& title,
                                      const std::string& defaultText) = 0;
   virtual void ShowMessage(const std::string& text, const std::string& title) = 0;
+  // A message box telling why a design file is not written; the window
+  // words it in its own language.
+  virtual void ShowDesignError(const DesignError& error, const std::string& fileName) = 0;
 };
 
 // What Save reads of the window. The prompt is modal, so none of it can
@@ -31,6 +35,7 @@ struct SaveRequest {
   float CanvasHeight = 0;
   std::string StepText;      // the step field Text8
   std::string SetAngleText;  // the set-angle field Text11
+  Design Fields{};           // the fields' texts, the speed bar and the base as they stand
 };
 
 // What Save changed, for the window to apply.
@@ -52,10 +57,12 @@ inline constexpr const char* ControlCharacterMessage =
     WINDOW_TEXT("core", "檔案名稱不可含有控制字元(如換行),請重新輸入!!");
 
 // The Click of Save on the model of the last run. Silent during a run;
-// refuses after a base move or before any Start ended; otherwise prompts for
-// a name, re-reads the step (also on cancel) and, unless the drawing cannot
-// be exported as it stands, writes the file in the format its name asks for
-// (see TargetOf) and confirms with the format and the file's absolute path.
+// otherwise prompts for a name and re-reads the step (also on cancel). A
+// design file (.fourbar) is written from the request's fields, whatever the
+// last run was. Any other format is refused after a base move or before any
+// Start ended, and when the drawing cannot be exported as it stands;
+// otherwise the file is written in the format its name asks for (see
+// TargetOf). Either confirms with the format and the file's absolute path.
 SaveOutcome SaveCommand(const SaveRequest& request, const LinkageModel& model, SaveDialogs& dialogs,
                         PictureFiles& pictures);
 

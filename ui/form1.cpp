@@ -3,12 +3,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPixmap>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <variant>
 #include <vector>
 
 #include "display/base_pivot.h"
@@ -16,8 +21,10 @@
 #include "display/platform.h"
 #include "export/table_copy.h"
 #include "kinematics/linkage_params.h"
+#include "kinematics/single_precision.h"
 #include "resources/resource_paths.h"
 #include "ui/control_table.h"
+#include "ui/design_messages.h"
 #include "ui/face_button.h"
 #include "ui/fonts.h"
 #include "ui/number_marks.h"
@@ -33,7 +40,31 @@ namespace {
 constexpr int EscKey = 27;
 
 // Far more than any number needs; a paste of more is cut, quickly.
-constexpr int MaxFieldLength = 65535;
+constexpr int MaxFieldLength = FieldMaxLength;
+
+// The one local file that a drag carries, if that is all it carries.
+std::optional<QString> DroppedFile(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return std::nullopt;
+  const QUrl url = data->urls().front();
+  if (!url.isLocalFile()) return std::nullopt;
+  return url.toLocalFile();
+}
+
+bool IsDragEvent(QEvent::Type type) {
+  return type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop;
+}
+
+// A drag of one local file is the window's wherever it is dropped, a field
+// included (which would take its name as text): the drop opens it as a
+// design. Whether the event was taken.
+bool TakeFileDrop(Form1& window, QEvent* event) {
+  auto* drop = static_cast<QDropEvent*>(event);  // a drag's enter and move events are drop events too
+  const std::optional<QString> file = DroppedFile(drop->mimeData());
+  if (!file) return false;
+  drop->acceptProposedAction();
+  if (event->type() == QEvent::Drop) window.OpenDesign(*file);
+  return true;
+}
 
 QRect PixelRect(const ControlDescription& spec) {
   return QRect(spec.left / TwipsPerPixel, spec.top / TwipsPerPixel, spec.width / TwipsPerPixel,
@@ -123,10 +154,10 @@ QWidget* MakeControl(const ControlDescription& spec, QWidget* window, QWidget* c
     }
     case ControlKind::ScrollBar: {
       auto* bar = new SpeedBar(parent);
-      bar->setRange(10, 210);
+      bar->setRange(SpeedBarMin, SpeedBarMax);
       bar->setSingleStep(10);
       bar->setPageStep(10);
-      bar->setValue(110);
+      bar->setValue(SpeedBarDefault);
       bar->setFocusPolicy(Qt::StrongFocus);
       widget = bar;
       break;
@@ -193,6 +224,7 @@ Form1::Form1(Platform& platform, QWidget* parent)
   SetTabOrder();
   Connect();
   qApp->installEventFilter(this);
+  setAcceptDrops(true);
   Form1_Load();
 }
 
@@ -327,7 +359,8 @@ SaveRequest Form1::CurrentSaveRequest() const {
           .CanvasWidth = Picture1->CanvasWidth(),
           .CanvasHeight = Picture1->CanvasHeight(),
           .StepText = TextIn(*Text8),
-          .SetAngleText = TextIn(*Text11)};
+          .SetAngleText = TextIn(*Text11),
+          .Fields = FieldsAsDesign()};
 }
 
 void Form1::Picture1_Copy() { QGuiApplication::clipboard()->setImage(ShownCanvas(*this)); }
@@ -351,6 +384,38 @@ void Form1::Picture1_MouseDown(int button, float x, float y) {
 }
 
 void Form1::Picture1_GotFocus() { Label10->show(); }
+
+bool Form1::OpenDesign(const QString& path) {
+  if (platform_.Ending()) return false;
+  const DesignResult read = ReadDesignFile(QFile::encodeName(path).toStdString());
+  if (const auto* error = std::get_if<DesignError>(&read)) {
+    platform_.ShowMessage(this, DesignErrorText(*error, path), DesignErrorTitle(), MessageIcon::None);
+    return false;
+  }
+  OpenDesign(std::get<Design>(read));
+  return true;
+}
+
+void Form1::OpenDesign(const Design& design) {
+  if (platform_.Ending()) return;
+  for (const DesignText& text : DesignTexts) {
+    Control<QLineEdit>(text.Field)->setText(QString::fromStdString(design.*text.Member));
+  }
+  VScroll1->setValue(design.Speed);
+  // A click during a run leaves the base where it is, but the run must not
+  // go on with a base that the design has moved.
+  if (state_.RunActive) state_.InputsChanged = 1;
+  MoveBasePivot(state_, *Picture1, ToSingle(design.BaseX), ToSingle(design.BaseY));
+}
+
+Design Form1::FieldsAsDesign() const {
+  Design design;
+  for (const DesignText& text : DesignTexts) design.*text.Member = TextIn(*Control<QLineEdit>(text.Field));
+  design.Speed = VScroll1->value();
+  design.BaseX = state_.Model.BaseX.Value();
+  design.BaseY = state_.Model.BaseY.Value();
+  return design;
+}
 
 // The window sees every key before its controls: Esc ends the program from
 // any control, and a text field never receives it.
@@ -376,6 +441,10 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         }
       }
     }
+  }
+  if (IsDragEvent(event->type()) && watched->isWidgetType()) {
+    auto* widget = static_cast<QWidget*>(watched);
+    if ((widget == this || isAncestorOf(widget)) && TakeFileDrop(*this, event)) return true;
   }
   return QWidget::eventFilter(watched, event);
 }

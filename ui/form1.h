@@ -18,6 +18,7 @@
 #include "display/pacing.h"
 #include "display/start_run.h"
 #include "display/window_state.h"
+#include "export/design_file.h"
 #include "export/save_command.h"
 
 namespace fourbar {
@@ -35,6 +36,18 @@ class Form1 : public QWidget {
 
   // Opens the window centred on its screen, the canvas focused.
   void ShowCentred();
+
+  // Opens a design file: fills the fields, sets the speed bar and moves the
+  // base pivot (see below). A file that cannot be read or is not a design
+  // changes nothing and is told in a message box; false then.
+  bool OpenDesign(const QString& path);
+  // Puts a design into the window: each field gets its text as if typed, the
+  // speed bar its value, and the base pivot moves as a left click between
+  // runs moves it. A Start run in progress ends after its frame, as after an
+  // edit; the base moves then too, since the design holds it.
+  void OpenDesign(const Design& design);
+  // The fields' texts, the speed bar and the base pivot as they stand.
+  Design FieldsAsDesign() const;
 
   // A control of the table by its name, or nullptr when it has no such
   // name or is not a W.

@@ -5,6 +5,7 @@
 #include "display/platform.h"
 #include "display/shown_text.h"
 #include "export/script_file.h"
+#include "ui/design_messages.h"
 
 namespace fourbar {
 namespace {
@@ -41,6 +42,11 @@ std::string PlatformSaveDialogs::PromptFileName(const std::string& prompt, const
 
 void PlatformSaveDialogs::ShowMessage(const std::string& text, const std::string& title) {
   platform_.ShowMessage(parent_, ShownSaveText(text), ShownText(title), MessageIcon::None);
+}
+
+void PlatformSaveDialogs::ShowDesignError(const DesignError& error, const std::string& fileName) {
+  platform_.ShowMessage(parent_, DesignErrorText(error, QString::fromStdString(fileName)), DesignErrorTitle(),
+                        MessageIcon::None);
 }
 
 }  // namespace fourbar

@@ -26,6 +26,7 @@ class PlatformSaveDialogs final : public SaveDialogs {
   std::string PromptFileName(const std::string& prompt, const std::string& title,
                              const std::string& defaultText) override;
   void ShowMessage(const std::string& text, const std::string& title) override;
+  void ShowDesignError(const DesignError& error, const std::string& fileName) override;
 
  private:
   Platform& platform_;

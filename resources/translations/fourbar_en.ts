@@ -50,7 +50,7 @@
         <translation>Transmission angle: the angle between coupler B and rocker C at their joint (the acute one); the smallest and the largest in one turn of the crank, each with its crank angle θ.
 Rocker swing: the angle that rocker C swings through between its two limit positions; in brackets the angle β at each.
 Time ratio: the larger of the two crank angles between the limit positions divided by the smaller, the quick-return ratio.
-The smallest transmission angle should be 40° or more; below 40° the linkage transmits force poorly, and it is marked and it is marked &quot;low&quot; in orangequot;too lowand it is marked &quot;low&quot; in orangequot; in orange.</translation>
+The smallest transmission angle should be 40° or more; below 40° the linkage transmits force poorly, and it is marked &quot;too low&quot; in orange.</translation>
     </message>
     <message>
         <source>曲柄搖桿機構設計要點:<byte value="xd"/>
@@ -308,6 +308,129 @@ The smallest transmission angle should be 40° or more; below 40° the linkage t
     <message>
         <source>無法寫入檔案 %1: %2</source>
         <translation>Cannot write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>四連桿設計檔已儲存好了!!</source>
+        <translation>The design file has been saved.</translation>
+    </message>
+</context>
+<context>
+    <name>fourbar::DesignMessages</name>
+    <message>
+        <source>固定桿D</source>
+        <translation>Fixed link D</translation>
+    </message>
+    <message>
+        <source>連桿 A</source>
+        <translation>Link A</translation>
+    </message>
+    <message>
+        <source>連桿 B</source>
+        <translation>Link B</translation>
+    </message>
+    <message>
+        <source>連桿 C</source>
+        <translation>Link C</translation>
+    </message>
+    <message>
+        <source>連桿 E</source>
+        <translation>Link E</translation>
+    </message>
+    <message>
+        <source>角度δ</source>
+        <translation>Angle δ</translation>
+    </message>
+    <message>
+        <source>角度α</source>
+        <translation>Angle α</translation>
+    </message>
+    <message>
+        <source>計算間隔角度T</source>
+        <translation>Step angle T</translation>
+    </message>
+    <message>
+        <source>設定A桿角度θ</source>
+        <translation>Crank angle θ</translation>
+    </message>
+    <message>
+        <source>暫停秒數</source>
+        <translation>Pause seconds</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>基點</source>
+        <translation>Base point</translation>
+    </message>
+    <message>
+        <source>注意!</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>無法開啟設計檔 %1: 檔案不存在</source>
+        <translation>Cannot open the design file %1: there is no such file.</translation>
+    </message>
+    <message>
+        <source>無法開啟設計檔 %1: 這是資料夾,不是檔案</source>
+        <translation>Cannot open the design file %1: it is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>無法開啟設計檔 %1: 沒有讀取的權限</source>
+        <translation>Cannot open the design file %1: permission to read it is denied.</translation>
+    </message>
+    <message>
+        <source>無法開啟設計檔 %1: 檔案超過%2MB,不是設計檔</source>
+        <translation>Cannot open the design file %1: it is larger than %2 MB, so it is not a design.</translation>
+    </message>
+    <message>
+        <source>無法開啟設計檔 %1: %2</source>
+        <translation>Cannot open the design file %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 不是四連桿設計檔(第一行應為 %2)!!</source>
+        <translation>%1 is not a four-bar design file (its first line should be %2).</translation>
+    </message>
+    <message>
+        <source>%1 是較新版本(第%2版)的設計檔,本程式只能開啟第1版!!</source>
+        <translation>%1 is a design file of a newer version (version %2); this program opens version 1 only.</translation>
+    </message>
+    <message>
+        <source>設計檔 %1 第%2行: 檔案結尾沒有換行,檔案可能不完整!!</source>
+        <translation>Design file %1, line %2: the file ends without a line end; it may be cut short.</translation>
+    </message>
+    <message>
+        <source>設計檔 %1 第%2行: 不是UTF-8文字!!</source>
+        <translation>Design file %1, line %2: not UTF-8 text.</translation>
+    </message>
+    <message>
+        <source>設計檔 %1 第%2行: 格式應為 &quot;名稱 = 內容&quot;!!</source>
+        <translation>Design file %1, line %2: the line should read &quot;key = text&quot;.</translation>
+    </message>
+    <message>
+        <source>設計檔 %1 第%2行: %3重複設定!!</source>
+        <translation>Design file %1, line %2: %3 is given a second time.</translation>
+    </message>
+    <message>
+        <source>設計檔 %1 第%2行: %3的內容含有控制字元!!</source>
+        <translation>Design file %1, line %2: the text of %3 holds a control character.</translation>
+    </message>
+    <message>
+        <source>設計檔 %1 第%2行: %3的內容超過欄位的長度上限(%4字)!!</source>
+        <translation>Design file %1, line %2: the text of %3 is longer than a field holds (%4 characters).</translation>
+    </message>
+    <message>
+        <source>設計檔 %1 第%2行: %3必須是%4到%5的整數!!</source>
+        <translation>Design file %1, line %2: %3 must be a whole number from %4 to %5.</translation>
+    </message>
+    <message>
+        <source>設計檔 %1 第%2行: %3必須是兩個數字 X,Y!!</source>
+        <translation>Design file %1, line %2: %3 must be two numbers X,Y.</translation>
+    </message>
+    <message>
+        <source>%1的內容含有控制字元(如換行),無法存成設計檔 %2!!</source>
+        <translation>The text of %1 holds a control character (such as a line break), so it cannot be saved in the design file %2.</translation>
     </message>
 </context>
 </TS>

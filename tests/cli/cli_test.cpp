@@ -89,7 +89,7 @@ TEST(CommandLineTest, ExitStatuses) {
       {"--bogus", 2, "Unknown option 'bogus'."},
       {"--json --A", 2, "Missing value after '--A'."},
       {"--json --base 12", 2, "--base takes two numbers as X,Y"},
-      {"--json extra", 2, "unexpected argument: extra"},
+      {"--json a.fourbar b.fourbar", 2, "one design file at most, not 2: a.fourbar b.fourbar"},
       {"--export missing/a.dxf", 3, "無法寫入檔案 missing/a.dxf: 資料夾不存在"},
       {"--theta 500 --export a.scr", 3, "a.scr: 設定A桿角度θ必須在0到420度之間!!"},
       // A sweep that never ends is not started: the refusal of Save follows.
@@ -209,12 +209,108 @@ TEST(CommandLineTest, ThePdfReportInEnglish) {
   }
 }
 
+const std::string DefaultDesign =
+    "fourbar design 1\nD = 150\nA = 105\nB = 225\nC = 195\nE = 60\ndelta = 15\nalpha = 30\nstep = 5\n"
+    "theta = 60\npause = 5\nspeed = 110\nbase = 300,200\n";
+
+TEST(CommandLineTest, ExportsADesignFileOfTheInputs) {
+  TempFolder folder;
+  const Result r =
+      Fourbar("--export a.fourbar --D ' １６０ ' --base 123.5,321.25 --export b.FOURBAR", folder.Path().string());
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string expected =
+      "fourbar design 1\nD =  １６０ \nA = 105\nB = 225\nC = 195\nE = 60\ndelta = 15\nalpha = 30\nstep = 5\n"
+      "theta = 60\npause = 5\nspeed = 110\nbase = 123.5,321.25\n";
+  EXPECT_EQ(ReadFile(folder / "a.fourbar"), expected);
+  EXPECT_EQ(ReadFile(folder / "b.FOURBAR"), expected);
+  EXPECT_EQ(Fourbar("--export d.fourbar", folder.Path().string()).status, 0);
+  EXPECT_EQ(ReadFile(folder / "d.fourbar"), DefaultDesign);
+}
+
+TEST(CommandLineTest, ADesignFileGivesTheInputsAndOptionsOverrideIt) {
+  TempFolder folder;
+  WriteFile(folder / "in.fourbar",
+            "fourbar design 1\nD = 160\nA = 100\ntheta = 90\npause = 2\nspeed = 30\nbase = 10.5,20\n");
+  // Written back as it was read, with the defaults filled in.
+  Result r = Fourbar("in.fourbar --export out.fourbar", folder.Path().string());
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadFile(folder / "out.fourbar"),
+            "fourbar design 1\nD = 160\nA = 100\nB = 225\nC = 195\nE = 60\ndelta = 15\nalpha = 30\nstep = 5\n"
+            "theta = 90\npause = 2\nspeed = 30\nbase = 10.5,20\n");
+
+  r = Fourbar("--json in.fourbar", folder.Path().string());
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\"D\": \"160\",\n    \"A\": \"100\","), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"theta\": \"90\",\n    \"base\": \"10.5,20\""), std::string::npos) << r.out;
+
+  r = Fourbar("--json --D 150 --A 105 --theta 60 --base 300,200 in.fourbar", folder.Path().string());
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\"readouts\": {\"x\": \"55.73\", \"y\": \"154.19\", \"beta\": \"52.7\"}"), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("\"base\": \"300,200\""), std::string::npos) << r.out;
+}
+
+// A design is the inputs, not what they give: it is written even when the
+// design check fails, the drawings not.
+TEST(CommandLineTest, ADesignIsWrittenWhenTheCheckFails) {
+  TempFolder folder;
+  const Result r = Fourbar("--D 526 --export a.scr --export bad.fourbar", folder.Path().string());
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_EQ(folder.Entries(), (std::set<std::string>{"bad.fourbar"}));
+  EXPECT_NE(ReadFile(folder / "bad.fourbar").find("\nD = 526\n"), std::string::npos);
+}
+
+TEST(CommandLineTest, ABadDesignFileEndsTheProgramWithItsReason) {
+  TempFolder folder;
+  WriteFile(folder / "notes.txt", "hello\n");
+  WriteFile(folder / "newer.fourbar", "fourbar design 2\n");
+  WriteFile(folder / "cut.fourbar", "fourbar design 1\nD = 1");
+  WriteFile(folder / "speed.fourbar", "fourbar design 1\n\nspeed = fast\n");
+  std::filesystem::create_directory(folder.Path() / "dir.fourbar");
+  struct Case {
+    std::string arguments, message;
+  };
+  const std::vector<Case> cases = {
+      // Whether or not a window would open: none does.
+      {"missing.fourbar", "cannot read design file missing.fourbar: no such file"},
+      {"--json missing.fourbar", "cannot read design file missing.fourbar: no such file"},
+      {"dir.fourbar --export a.scr", "cannot read design file dir.fourbar: it is a folder"},
+      {"notes.txt", "notes.txt is not a fourbar design: its first line is not \"fourbar design 1\""},
+      {"newer.fourbar --json",
+       "newer.fourbar is a fourbar design of version 2, made by a newer fourbar; this one reads version 1"},
+      {"cut.fourbar", "design file cut.fourbar, line 2: the file ends without a line end; it looks cut short"},
+      {"--D 5 speed.fourbar", "design file speed.fourbar, line 3: speed must be a whole number from 10 to 210"},
+      // A text that no design file can hold is not written.
+      {"--A \"$(printf '10\\n5')\" --export a.fourbar",
+       "cannot write design file a.fourbar: the value of A holds what a design file cannot hold (a control "
+       "character, say)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const Result r = Fourbar(c.arguments, folder.Path().string());
+    const bool writing = c.message.find("cannot write") == 0;
+    EXPECT_EQ(r.status, writing ? 3 : 2);
+    // The file is read before the toolkit starts, which may say something
+    // of its own before a file is written.
+    const std::string told = "fourbar: " + c.message + "\n";
+    if (writing) {
+      EXPECT_TRUE(r.err.ends_with(told)) << r.err;
+    } else {
+      EXPECT_EQ(r.err, told);
+    }
+    EXPECT_EQ(r.out, "");
+  }
+  EXPECT_EQ(folder.Entries(),
+            (std::set<std::string>{"notes.txt", "newer.fourbar", "cut.fourbar", "speed.fourbar", "dir.fourbar"}));
+}
+
 TEST(CommandLineTest, HelpAndVersion) {
   TempFolder folder;
   const Result help = Fourbar("--help", folder.Path().string());
   EXPECT_EQ(help.status, 0);
-  for (const char* shown : {"--base <X,Y>", "--export <FILE>", "--json", "--delta <text>", "--lang <LANG>",
-                            "FOURBAR_LANG", "固定桿D =", "連桿 A =", "設定A桿角度θ=", "計算間隔角度T="}) {
+  for (const char* shown :
+       {"--base <X,Y>", "--export <FILE>", "--json", "--delta <text>", "--lang <LANG>", "FOURBAR_LANG",
+        "[design.fourbar]", ".fourbar", "固定桿D =", "連桿 A =", "設定A桿角度θ=", "計算間隔角度T="}) {
     EXPECT_NE(help.out.find(shown), std::string::npos) << shown;
   }
   const Result version = Fourbar("--version", folder.Path().string());

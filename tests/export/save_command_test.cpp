@@ -36,10 +36,14 @@ class ScriptedDialogs final : public SaveDialogs {
     messages.push_back({text, title});
     if (onMessage) onMessage();
   }
+  void ShowDesignError(const DesignError& error, const std::string& fileName) override {
+    designErrors.push_back({error, fileName});
+  }
 
   std::deque<std::string> answers;
   std::vector<std::vector<std::string>> prompts;
   std::vector<Message> messages;
+  std::vector<std::pair<DesignError, std::string>> designErrors;
   std::function<void()> onMessage;
 };
 
@@ -60,6 +64,7 @@ struct Window {
   LinkageModel model = CompletedRun();
   std::string stepText = "5";
   std::string setAngleText = "60";
+  Design fields;
   PlaceholderPictures pictures;
 
   // A click of Save, its outcome applied as the window applies it.
@@ -69,7 +74,8 @@ struct Window {
                                              .CanvasWidth = CanvasWidth,
                                              .CanvasHeight = CanvasHeight,
                                              .StepText = stepText,
-                                             .SetAngleText = setAngleText},
+                                             .SetAngleText = setAngleText,
+                                             .Fields = fields},
                                             model, dialogs, pictures);
     if (outcome.StepT) model.Params.StepT = *outcome.StepT;
     if (outcome.Theta) theta = *outcome.Theta;
@@ -88,18 +94,67 @@ TEST(SaveCommandTest, SilentDuringARun) {
   EXPECT_TRUE(window.runActive);
 }
 
-TEST(SaveCommandTest, RefusedAfterABaseMoveWithoutAPrompt) {
+// Only the name tells whether the file is a design, which a moved base does
+// not stop: the drawing formats are refused once it is given.
+TEST(SaveCommandTest, ADrawingIsRefusedAfterABaseMove) {
+  TempFolder folder;
   Window window;
   window.baseMoved = true;
   window.stepText = "7";
+  window.theta = 12;
   ScriptedDialogs dialogs;
+  dialogs.answers = {folder / "a.scr"};
   window.Save(dialogs);
-  EXPECT_TRUE(dialogs.prompts.empty());
+  EXPECT_EQ(dialogs.prompts.size(), 1u);
   EXPECT_EQ(
       dialogs.messages,
       (std::vector<ScriptedDialogs::Message>{{"固定桿D的基點座標已重設,請按開始鈕重畫一遍,再存檔!!", NoticeTitle}}));
-  EXPECT_EQ(window.model.Params.StepT, 5);
+  EXPECT_EQ(window.model.Params.StepT, 7);
+  EXPECT_EQ(window.theta, 12);
   EXPECT_TRUE(window.baseMoved);
+  EXPECT_TRUE(folder.Entries().empty());
+}
+
+TEST(SaveCommandTest, ADesignIsWrittenFromTheFieldsWhateverTheRun) {
+  TempFolder folder;
+  Window window;
+  window.model = LinkageModel{};  // no run at all, and the base moved since
+  window.baseMoved = true;
+  window.theta = 12;
+  window.stepText = "7";
+  window.fields.D = " １６０ ";
+  window.fields.Step = "7";
+  window.fields.Speed = 30;
+  window.fields.BaseX = static_cast<double>(12.3f);
+  const std::string name = folder / "handout.fourbar";
+  ScriptedDialogs dialogs;
+  dialogs.answers = {name};
+  dialogs.onMessage = [&] { EXPECT_EQ(ReadFile(name), DesignBytes(window.fields)); };
+  window.Save(dialogs);
+  EXPECT_EQ(dialogs.messages, (std::vector<ScriptedDialogs::Message>{{"四連桿設計檔已儲存好了!!\n" + name, "存檔"}}));
+  EXPECT_EQ(window.theta, 12);
+  EXPECT_EQ(window.model.Params.StepT, 7);
+  EXPECT_TRUE(window.baseMoved);
+  EXPECT_EQ(folder.Entries(), std::set<std::string>{"handout.fourbar"});
+}
+
+TEST(SaveCommandTest, ADesignTheFileCannotHoldOrPlaceIsNotWritten) {
+  TempFolder folder;
+  Window window;
+  window.fields.Theta = "6\n0";  // pasted
+  ScriptedDialogs dialogs;
+  dialogs.answers = {folder / "a.fourbar"};
+  window.Save(dialogs);
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(dialogs.designErrors, (std::vector<std::pair<DesignError, std::string>>{
+                                      {{.Kind = DesignErrorKind::Unwritable, .Key = "theta"}, folder / "a.fourbar"}}));
+
+  window.fields.Theta = "60";
+  dialogs.answers = {folder / "missing/a.fourbar"};
+  window.Save(dialogs);
+  EXPECT_EQ(dialogs.messages, (std::vector<ScriptedDialogs::Message>{
+                                  {"無法寫入檔案 " + (folder / "missing/a.fourbar") + ": 資料夾不存在", NoticeTitle}}));
+  EXPECT_TRUE(folder.Entries().empty());
 }
 
 TEST(SaveCommandTest, ACancelTakesTheStepAndNothingElse) {
@@ -163,6 +218,7 @@ TEST(SaveCommandTest, TheNameChoosesTheFormat) {
       {"g.csv", "g.csv", FileFormat::Csv, "CSV資料檔已儲存好了!!"},
       {"h.png", "h.png", FileFormat::Png, "PNG圖片已儲存好了!!"},
       {"i.pdf", "i.pdf", FileFormat::Pdf, "PDF報告已儲存好了!!"},
+      {"j.FourBar", "j.FourBar", FileFormat::Design, "四連桿設計檔已儲存好了!!"},
   };
   const WorkingFolder inFolder(folder.Path());
   for (const Case& c : cases) {
@@ -173,7 +229,8 @@ TEST(SaveCommandTest, TheNameChoosesTheFormat) {
     window.Save(dialogs);
     const std::string path = (folder.Path() / c.written).string();
     EXPECT_EQ(dialogs.messages, (std::vector<ScriptedDialogs::Message>{{c.message + "\n" + path, "存檔"}}));
-    EXPECT_EQ(ReadFile(path), ExportBytes(c.format, source, pictures));
+    EXPECT_EQ(ReadFile(path),
+              c.format == FileFormat::Design ? DesignBytes(Design{}) : ExportBytes(c.format, source, pictures));
   }
 }
 

@@ -103,6 +103,10 @@ TEST(WritersTest, TheExtensionChoosesTheFormat) {
       {"a.CSV", "a.CSV", FileFormat::Csv},
       {"a.png", "a.png", FileFormat::Png},
       {"a.pDf", "a.pDf", FileFormat::Pdf},
+      {"handout.fourbar", "handout.fourbar", FileFormat::Design},
+      {"dir/B.FourBar", "dir/B.FourBar", FileFormat::Design},
+      {".fourbar", ".fourbar.scr", FileFormat::Script},
+      {"a.fourbar.scr", "a.fourbar.scr", FileFormat::Script},
   };
   for (const auto& c : cases) {
     const SaveTarget target = TargetOf(c.typed);

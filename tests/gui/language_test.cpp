@@ -156,13 +156,13 @@ TEST_F(EnglishWindowTest, SavesPromptAndMessagesAreEnglish) {
   const WorkingFolder inFolder(folder.Path());
   const auto click = [this] { QTest::mouseClick(form->Command3, Qt::LeftButton); };
 
-  click();  // before any Start
+  click();  // before any Start: refused once the name (the default) is given
   ClickStart();
   platform.answers = {"missing/x.scr", "a\nb.scr", "Mevoka.scr"};
   click();
   click();
   click();
-  ASSERT_EQ(platform.prompts.size(), 3u);
+  ASSERT_EQ(platform.prompts.size(), 4u);
   EXPECT_EQ(platform.prompts[0].prompt, "File name of the AutoCAD script:");
   EXPECT_EQ(platform.prompts[0].title, "Save AutoCAD Script File");
   EXPECT_EQ(platform.prompts[0].defaultText, "Mevoka.scr");

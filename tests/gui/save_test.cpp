@@ -84,10 +84,12 @@ class SaveTest : public WindowTest {
   std::optional<WorkingFolder> inFolder;
 };
 
+// The name comes first, since a design file (.fourbar) is written whatever
+// the run; a drawing is then refused.
 TEST_F(SaveTest, RefusedBeforeAnyStart) {
   ClickSave();
   ExpectMessages({{BaseMovedText, Notice}});
-  EXPECT_TRUE(platform.prompts.empty());
+  EXPECT_EQ(platform.prompts.size(), 1u);
   EXPECT_TRUE(folder.Entries().empty());
 }
 
@@ -96,7 +98,7 @@ TEST_F(SaveTest, RefusedAfterAClickOnTheCanvasUntilTheNextStart) {
   PressCanvasPixel(100, 590);
   ClickSave();
   ExpectMessages({{BaseMovedText, Notice}});
-  EXPECT_TRUE(platform.prompts.empty());
+  EXPECT_TRUE(folder.Entries().empty());
 
   ClickStart();
   ClickSave();

@@ -29,10 +29,13 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "display/platform.h"
 #include "display/qt_platform.h"
+#include "export/design_file.h"
 #include "tests/gui/window_fixture.h"
 #include "ui/form1.h"
 
@@ -45,6 +48,7 @@ constexpr int DefaultActions = 2500;
 constexpr std::uintptr_t StackBound = 4 * 1024 * 1024;
 
 const QString SavedMessage = QStringLiteral("AutoCad的Script檔案已儲存好了!!");
+const QString DesignSavedMessage = QStringLiteral("四連桿設計檔已儲存好了!!");
 
 // The real program's clock and waits (a wait sleeps in the event loop), with
 // dialogs answered at once: messages are recorded, the file prompt gives the
@@ -54,7 +58,9 @@ class StressPlatform final : public Platform {
   void ShowMessage(QWidget*, const QString& text, const QString&, MessageIcon) override {
     messages.push_back(text);
     // The confirmation may go on with the path of the file on a line of its own.
-    if (text == SavedMessage || text.startsWith(SavedMessage + QLatin1Char('\n'))) confirmed.push_back(lastAnswer);
+    for (const QString& saved : {SavedMessage, DesignSavedMessage}) {
+      if (text == saved || text.startsWith(saved + QLatin1Char('\n'))) confirmed.push_back(lastAnswer);
+    }
   }
 
   QString PromptText(QWidget*, const QString&, const QString&, const QString&) override {
@@ -490,9 +496,12 @@ class Stress : public ::testing::Test {
                           : p < 0.85 ? Answer::MissingFolder
                                      : Answer::Cancel;
     switch (answer) {
-      case Answer::Valid:
-        platform.answer = folder.filePath(QStringLiteral("stress-%1.scr").arg(Pick(0, 4)));
+      case Answer::Valid: {
+        // One name in five is a design file, written whatever the run.
+        const int n = Pick(0, 4);
+        platform.answer = folder.filePath(QStringLiteral("stress-%1.%2").arg(n).arg(n == 4 ? "fourbar" : "scr"));
         break;
+      }
       case Answer::ControlCharacter:
         platform.answer =
             folder.filePath(Chance(0.5) ? QStringLiteral("bad\nname.scr") : QStringLiteral("bad\tname.scr"));
@@ -528,6 +537,17 @@ class Stress : public ::testing::Test {
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) {
       Fail("the confirmed file " + name.toStdString() + " cannot be read");
+      return;
+    }
+    if (name.endsWith(QStringLiteral(".fourbar"))) {
+      const QByteArray bytes = file.readAll();
+      const DesignResult read =
+          ParseDesign(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+      if (!std::holds_alternative<Design>(read) || std::get<Design>(read) != form->FieldsAsDesign()) {
+        Fail("the confirmed design " + name.toStdString() + " is not the window's");
+        return;
+      }
+      ++checkedFiles;
       return;
     }
     Script script;

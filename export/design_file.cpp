@@ -1,0 +1,345 @@
+// Reading and writing design files.
+#include "export/design_file.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <sstream>
+
+#include "export/number_forms.h"
+
+namespace fourbar {
+namespace {
+
+constexpr std::string_view HeaderPrefix = "fourbar design ";
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+DesignError ErrorAt(DesignErrorKind kind, int line, std::string key = {}) {
+  return DesignError{.Kind = kind, .Line = line, .Key = std::move(key)};
+}
+
+// The length of the UTF-8 sequence that starts at `i`, or 0 when it is not a
+// well-formed one (overlong forms, surrogates and code points past U+10FFFF
+// are not).
+std::size_t SequenceLength(std::string_view text, std::size_t i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(i);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (i + length > text.size()) return 0;
+  if (byte(i + 1) < low || byte(i + 1) > high) return 0;
+  for (std::size_t k = 2; k < length; ++k) {
+    if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+  }
+  return length;
+}
+
+// Where the first byte that is not well-formed UTF-8 stands, if any.
+std::optional<std::size_t> InvalidUtf8At(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length = SequenceLength(text, i);
+    if (length == 0) return i;
+    i += length;
+  }
+  return std::nullopt;
+}
+
+// Why a well-formed UTF-8 text cannot stand in a field: a control character
+// (C0, DEL, or C1, which some readers take as a line end) or more UTF-16
+// units than a field holds.
+std::optional<DesignErrorKind> TextFault(std::string_view text) {
+  std::size_t units = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x20 || byte == 0x7F) return DesignErrorKind::ControlCharacter;
+    if (byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+      return DesignErrorKind::ControlCharacter;
+    }
+    if ((byte & 0xC0) != 0x80) ++units;  // a code point starts here
+    if (byte >= 0xF0) ++units;           // past the BMP: a surrogate pair
+  }
+  if (units > static_cast<std::size_t>(FieldMaxLength)) return DesignErrorKind::TooLong;
+  return std::nullopt;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+std::optional<int> SpeedOf(std::string_view text) {
+  text = TrimBlanks(text);
+  if (text.empty() || text.size() > 9) return std::nullopt;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+  }
+  int value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  if (value < SpeedBarMin || value > SpeedBarMax) return std::nullopt;
+  return value;
+}
+
+// A decimal number as written ("-12.5", "1e3"), finite and within a float's
+// range, since the window holds the base as floats.
+std::optional<double> CoordinateOf(std::string_view text) {
+  text = TrimBlanks(text);
+  if (text.empty()) return std::nullopt;
+  // from_chars also reads "inf", "nan" and hexadecimal digits after "0x"
+  // would stop it; only digits, sign, period and exponent are taken.
+  for (const char c : text) {
+    if (!((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E')) return std::nullopt;
+  }
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) return std::nullopt;
+  return value;
+}
+
+std::optional<std::pair<double, double>> BaseOf(std::string_view text) {
+  const std::size_t comma = text.find(',');
+  if (comma == std::string_view::npos) return std::nullopt;
+  const auto x = CoordinateOf(text.substr(0, comma));
+  const auto y = CoordinateOf(text.substr(comma + 1));
+  if (!x || !y) return std::nullopt;
+  return std::pair{*x, *y};
+}
+
+bool IsKey(std::string_view key) {
+  if (key.empty()) return false;
+  for (const char c : key) {
+    const bool allowed =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
+    if (!allowed) return false;
+  }
+  return true;
+}
+
+// The keys by index: the texts in the order of DesignTexts, then speed and base.
+constexpr std::size_t SpeedIndex = DesignTexts.size();
+constexpr std::size_t BaseIndex = SpeedIndex + 1;
+
+std::optional<std::size_t> KeyIndex(std::string_view key) {
+  for (std::size_t i = 0; i < DesignTexts.size(); ++i) {
+    if (key == DesignTexts[i].Key) return i;
+  }
+  if (key == SpeedKey) return SpeedIndex;
+  if (key == BaseKey) return BaseIndex;
+  return std::nullopt;
+}
+
+// The first line: the header of version 1, a newer version, or no design.
+std::optional<DesignError> HeaderFault(std::string_view firstLine) {
+  if (firstLine == DesignHeader) return std::nullopt;
+  if (firstLine.substr(0, HeaderPrefix.size()) != HeaderPrefix) return ErrorAt(DesignErrorKind::NotADesign, 1);
+  const std::string_view version = firstLine.substr(HeaderPrefix.size());
+  if (version.empty() || version.front() == '0') return ErrorAt(DesignErrorKind::NotADesign, 1);
+  for (const char c : version) {
+    if (c < '0' || c > '9') return ErrorAt(DesignErrorKind::NotADesign, 1);
+  }
+  DesignError error = ErrorAt(DesignErrorKind::NewerVersion, 1);
+  error.Detail = std::string(version);
+  return error;
+}
+
+}  // namespace
+
+DesignResult ParseDesign(std::string_view bytes) {
+  if (bytes.substr(0, ByteOrderMark.size()) == ByteOrderMark) bytes.remove_prefix(ByteOrderMark.size());
+
+  // The first line decides whether this is a design at all, before anything
+  // else is looked at: a newer version may hold anything after it.
+  const std::size_t firstEnd = bytes.find('\n');
+  std::string_view firstLine = bytes.substr(0, firstEnd);
+  if (!firstLine.empty() && firstLine.back() == '\r') firstLine.remove_suffix(1);
+  if (const auto fault = HeaderFault(firstLine)) return *fault;
+
+  // Every line ends in a line end; a file cut short ends without one.
+  int lines = 1;
+  for (const char c : bytes) lines += c == '\n';
+  if (bytes.back() != '\n') return ErrorAt(DesignErrorKind::Truncated, lines);
+  if (const auto at = InvalidUtf8At(bytes)) {
+    int line = 1;
+    for (std::size_t i = 0; i < *at; ++i) line += bytes[i] == '\n';
+    return ErrorAt(DesignErrorKind::InvalidUtf8, line);
+  }
+
+  Design design;
+  std::array<bool, BaseIndex + 1> seen{};
+  std::size_t start = firstEnd + 1;
+  for (int line = 2; start < bytes.size(); ++line) {
+    const std::size_t end = bytes.find('\n', start);
+    std::string_view text = bytes.substr(start, end - start);
+    start = end + 1;
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    if (TrimBlanks(text).empty() || text.front() == '#') continue;
+
+    const std::size_t separator = text.find(" =");
+    if (separator == std::string_view::npos) return ErrorAt(DesignErrorKind::BadLine, line);
+    const std::string_view key = text.substr(0, separator);
+    std::string_view value = text.substr(separator + 2);
+    if (!IsKey(key)) return ErrorAt(DesignErrorKind::BadLine, line);
+    if (!value.empty()) {
+      if (value.front() != ' ') return ErrorAt(DesignErrorKind::BadLine, line);
+      value.remove_prefix(1);
+    }
+
+    const std::optional<std::size_t> index = KeyIndex(key);
+    if (!index) continue;  // a key of another version
+    if (seen[*index]) return ErrorAt(DesignErrorKind::DuplicateKey, line, std::string(key));
+    seen[*index] = true;
+
+    if (const auto fault = TextFault(value)) return ErrorAt(*fault, line, std::string(key));
+    if (*index < DesignTexts.size()) {
+      design.*DesignTexts[*index].Member = std::string(value);
+    } else if (*index == SpeedIndex) {
+      const auto speed = SpeedOf(value);
+      if (!speed) return ErrorAt(DesignErrorKind::BadSpeed, line, std::string(key));
+      design.Speed = *speed;
+    } else {
+      const auto base = BaseOf(value);
+      if (!base) return ErrorAt(DesignErrorKind::BadBase, line, std::string(key));
+      design.BaseX = base->first;
+      design.BaseY = base->second;
+    }
+  }
+  return design;
+}
+
+DesignResult ReadDesignFile(const std::string& path) {
+  std::error_code statError;
+  if (std::filesystem::is_directory(path, statError)) return DesignError{.Kind = DesignErrorKind::IsFolder};
+
+  errno = 0;
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  if (!file) {
+    const int error = errno;
+    if (error == ENOENT || error == ENOTDIR) return DesignError{.Kind = DesignErrorKind::NotFound};
+    if (error == EACCES || error == EPERM) return DesignError{.Kind = DesignErrorKind::NoPermission};
+    if (error == EISDIR) return DesignError{.Kind = DesignErrorKind::IsFolder};
+    return DesignError{.Kind = DesignErrorKind::ReadFailed, .SystemError = error};
+  }
+  // One byte past the limit tells a file that is too large, whatever its
+  // kind (a pipe has no size to ask for).
+  std::string bytes;
+  char buffer[65536];
+  while (bytes.size() <= DesignFileMaxBytes) {
+    const std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
+    bytes.append(buffer, n);
+    if (n < sizeof buffer) break;
+  }
+  if (std::ferror(file.get())) {
+    const int error = errno;
+    if (error == EISDIR) return DesignError{.Kind = DesignErrorKind::IsFolder};
+    return DesignError{.Kind = DesignErrorKind::ReadFailed, .SystemError = error};
+  }
+  if (bytes.size() > DesignFileMaxBytes) return DesignError{.Kind = DesignErrorKind::TooLarge};
+  return ParseDesign(bytes);
+}
+
+std::optional<DesignError> CheckDesignValues(const Design& design) {
+  for (const DesignText& text : DesignTexts) {
+    const std::string& value = design.*text.Member;
+    if (InvalidUtf8At(value) || TextFault(value)) {
+      return DesignError{.Kind = DesignErrorKind::Unwritable, .Key = text.Key};
+    }
+  }
+  if (design.Speed < SpeedBarMin || design.Speed > SpeedBarMax) {
+    return DesignError{.Kind = DesignErrorKind::Unwritable, .Key = SpeedKey};
+  }
+  for (const double coordinate : {design.BaseX, design.BaseY}) {
+    if (!std::isfinite(coordinate) || std::fabs(coordinate) > std::numeric_limits<float>::max()) {
+      return DesignError{.Kind = DesignErrorKind::Unwritable, .Key = BaseKey};
+    }
+  }
+  return std::nullopt;
+}
+
+void WriteDesign(std::ostream& out, const Design& design) {
+  std::string text = std::string(DesignHeader) + "\n";
+  for (const DesignText& field : DesignTexts) text += std::string(field.Key) + " = " + design.*field.Member + "\n";
+  text += std::string(SpeedKey) + " = " + std::to_string(design.Speed) + "\n";
+  text += std::string(BaseKey) + " = " + BaseText(design) + "\n";
+  out << text;
+}
+
+std::string BaseText(const Design& design) {
+  std::string text;
+  AppendShortest(text, design.BaseX);
+  text += ',';
+  AppendShortest(text, design.BaseY);
+  return text;
+}
+
+std::string DesignBytes(const Design& design) {
+  std::ostringstream out(std::ios::out | std::ios::binary);
+  WriteDesign(out, design);
+  return std::move(out).str();
+}
+
+std::string DesignErrorEnglish(const DesignError& error, const std::string& path) {
+  const std::string file = "design file " + path;
+  const std::string line = file + ", line " + std::to_string(error.Line) + ": ";
+  switch (error.Kind) {
+    case DesignErrorKind::NotFound:
+      return "cannot read " + file + ": no such file";
+    case DesignErrorKind::IsFolder:
+      return "cannot read " + file + ": it is a folder";
+    case DesignErrorKind::NoPermission:
+      return "cannot read " + file + ": permission denied";
+    case DesignErrorKind::TooLarge:
+      return "cannot read " + file + ": larger than " + std::to_string(DesignFileMaxBytes / (1024 * 1024)) +
+             " MiB, so not a design";
+    case DesignErrorKind::ReadFailed:
+      return "cannot read " + file + ": " + std::strerror(error.SystemError);
+    case DesignErrorKind::NotADesign:
+      return path + " is not a fourbar design: its first line is not \"" + DesignHeader + "\"";
+    case DesignErrorKind::NewerVersion:
+      return path + " is a fourbar design of version " + error.Detail +
+             ", made by a newer fourbar; this one reads version 1";
+    case DesignErrorKind::Truncated:
+      return line + "the file ends without a line end; it looks cut short";
+    case DesignErrorKind::InvalidUtf8:
+      return line + "not UTF-8 text";
+    case DesignErrorKind::BadLine:
+      return line + "not of the form \"key = text\"";
+    case DesignErrorKind::DuplicateKey:
+      return line + error.Key + " is given a second time";
+    case DesignErrorKind::ControlCharacter:
+      return line + "the text of " + error.Key + " holds a control character";
+    case DesignErrorKind::TooLong:
+      return line + "the text of " + error.Key + " is longer than a field holds (" + std::to_string(FieldMaxLength) +
+             " characters)";
+    case DesignErrorKind::BadSpeed:
+      return line + "speed must be a whole number from " + std::to_string(SpeedBarMin) + " to " +
+             std::to_string(SpeedBarMax);
+    case DesignErrorKind::BadBase:
+      return line + "base must be two numbers X,Y";
+    case DesignErrorKind::Unwritable:
+      break;
+  }
+  return "cannot write " + file + ": the value of " + error.Key +
+         " holds what a design file cannot hold (a control character, say)";
+}
+
+}  // namespace fourbar

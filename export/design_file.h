@@ -1,0 +1,145 @@
+// Design files (.fourbar): the texts of the window's input fields, the speed
+// bar and the base pivot, so that a design can be handed out and handed in.
+//
+// The format, UTF-8 text with "\n" line ends ("\r\n" is read too):
+//
+//   fourbar design 1
+//   D = 150
+//   ...
+//   base = 300,200
+//
+// The first line names the format and its version. Every other line is
+// `key = text`, a blank line, or a comment starting with '#'. The separator
+// is exactly the blank, '=' and blank after the key; the rest of the line is
+// the field's text as it stands, blanks included ("D =" holds the empty text,
+// as "D = " does, since an editor may strip the trailing blank).
+// Keys are letters, digits, '_', '-' and '.'; unknown keys are ignored, a
+// missing key keeps the default, a known key given twice is refused. A UTF-8
+// byte-order mark before the first line is skipped.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace fourbar {
+
+inline constexpr const char* DesignExtension = ".fourbar";
+inline constexpr const char* DesignMimeType = "application/x-fourbar-design";
+inline constexpr const char* DesignHeader = "fourbar design 1";
+
+// The longest text a field holds, in UTF-16 units (the fields' maxLength).
+inline constexpr int FieldMaxLength = 65535;
+// The speed bar's range and start value.
+inline constexpr int SpeedBarMin = 10;
+inline constexpr int SpeedBarMax = 210;
+inline constexpr int SpeedBarDefault = 110;
+// Larger files are refused unread: twice what the longest texts take.
+inline constexpr std::size_t DesignFileMaxBytes = 4 * 1024 * 1024;
+
+// A design as the window holds it; each member starts as the window's default.
+struct Design {
+  std::string D = "150";        // Text1
+  std::string A = "105";        // Text2
+  std::string B = "225";        // Text3
+  std::string C = "195";        // Text4
+  std::string E = "60";         // Text5
+  std::string Delta = "15";     // Text6, degrees
+  std::string Alpha = "30";     // Text7, degrees
+  std::string Step = "5";       // Text8, degrees
+  std::string Theta = "60";     // Text11, degrees
+  std::string Pause = "5";      // Text10, seconds
+  int Speed = SpeedBarDefault;  // VScroll1
+  double BaseX = 300;           // O2, canvas units
+  double BaseY = 200;
+
+  bool operator==(const Design&) const = default;
+};
+
+// The text keys in the order they are written, with the field of each.
+struct DesignText {
+  const char* Key;
+  const char* Field;
+  std::string Design::*Member;
+};
+inline constexpr std::array<DesignText, 10> DesignTexts = {{
+    {"D", "Text1", &Design::D},
+    {"A", "Text2", &Design::A},
+    {"B", "Text3", &Design::B},
+    {"C", "Text4", &Design::C},
+    {"E", "Text5", &Design::E},
+    {"delta", "Text6", &Design::Delta},
+    {"alpha", "Text7", &Design::Alpha},
+    {"step", "Text8", &Design::Step},
+    {"theta", "Text11", &Design::Theta},
+    {"pause", "Text10", &Design::Pause},
+}};
+inline constexpr const char* SpeedKey = "speed";
+inline constexpr const char* BaseKey = "base";
+
+// Why a file is not read as a design, or a design not written. The texts
+// that tell the user are made from it by DesignErrorEnglish here and by the
+// window's own function in Chinese.
+enum class DesignErrorKind {
+  // The file cannot be read.
+  NotFound,      // no such file or folder
+  IsFolder,      // the name is a folder
+  NoPermission,  // the user may not read it
+  TooLarge,      // more than DesignFileMaxBytes
+  ReadFailed,    // any other system error: SystemError
+  // The file is not a design of this version.
+  NotADesign,    // the first line is not "fourbar design N"
+  NewerVersion,  // "fourbar design N" with N > 1: Detail is N
+  Truncated,     // the last line has no line end: Line
+  InvalidUtf8,   // Line
+  BadLine,       // a line that is not `key = text`, blank or a comment: Line
+  DuplicateKey,  // Line, Key
+  // A value no field can hold: Line, Key.
+  ControlCharacter,  // a control character (C0, DEL or C1) in a text
+  TooLong,           // a text longer than FieldMaxLength
+  BadSpeed,          // not a whole number from SpeedBarMin to SpeedBarMax
+  BadBase,           // not two finite numbers "X,Y" within a float's range
+  // Writing: a value the file cannot hold (a control character pasted into
+  // a field): Key.
+  Unwritable,
+};
+
+struct DesignError {
+  DesignErrorKind Kind;
+  int Line = 0;          // 1 for the first line
+  std::string Key{};     // the key the error is about
+  std::string Detail{};  // NewerVersion: the version number as written
+  int SystemError = 0;   // ReadFailed: the errno
+
+  bool operator==(const DesignError&) const = default;
+};
+
+using DesignResult = std::variant<Design, DesignError>;
+
+// Reads a design from a file's bytes. Validates the whole file before
+// giving a design, so a caller changes nothing on an error.
+DesignResult ParseDesign(std::string_view bytes);
+
+// Reads the file `path` (at most DesignFileMaxBytes) and parses it.
+DesignResult ReadDesignFile(const std::string& path);
+
+// The first text or value of `design` that the file cannot hold, as an
+// Unwritable error with its key.
+std::optional<DesignError> CheckDesignValues(const Design& design);
+
+// The file's bytes: the header, then every key in the order of DesignTexts,
+// speed and base. The base is written as the shortest texts that read back
+// as the same doubles. Requires CheckDesignValues(design) to have passed.
+void WriteDesign(std::ostream& out, const Design& design);
+// The base as the file writes it: "X,Y".
+std::string BaseText(const Design& design);
+std::string DesignBytes(const Design& design);
+
+// The error as the command line tells it, in English, with the file's name.
+std::string DesignErrorEnglish(const DesignError& error, const std::string& path);
+
+}  // namespace fourbar

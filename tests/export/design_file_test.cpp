@@ -1,0 +1,437 @@
+// Design files: the bytes written, the round trip of every field, what the
+// reader takes leniently, each bad file with its exact error, the files that
+// cannot be read, and an independent reader of what is written.
+#include "export/design_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "tests/export/file_helpers.h"
+
+namespace fourbar::testing {
+namespace {
+
+const std::string DefaultBytes =
+    "fourbar design 1\n"
+    "D = 150\n"
+    "A = 105\n"
+    "B = 225\n"
+    "C = 195\n"
+    "E = 60\n"
+    "delta = 15\n"
+    "alpha = 30\n"
+    "step = 5\n"
+    "theta = 60\n"
+    "pause = 5\n"
+    "speed = 110\n"
+    "base = 300,200\n";
+
+Design Parsed(const std::string& bytes) {
+  const DesignResult result = ParseDesign(bytes);
+  if (const auto* error = std::get_if<DesignError>(&result)) {
+    ADD_FAILURE() << DesignErrorEnglish(*error, "x.fourbar");
+    return {};
+  }
+  return std::get<Design>(result);
+}
+
+DesignError ErrorOf(const std::string& bytes) {
+  const DesignResult result = ParseDesign(bytes);
+  if (const auto* error = std::get_if<DesignError>(&result)) return *error;
+  ADD_FAILURE() << "read as a design";
+  return {.Kind = DesignErrorKind::ReadFailed};
+}
+
+// The designs of the round trip: each changes a few fields from the default.
+std::vector<std::pair<std::string, Design>> OddDesigns() {
+  std::vector<std::pair<std::string, Design>> designs;
+  const auto add = [&](const std::string& name, auto change) {
+    Design d;
+    change(d);
+    designs.emplace_back(name, d);
+  };
+  add("defaults", [](Design&) {});
+  add("full-width digits", [](Design& d) {
+    d.D = "１５０";
+    d.A = "＋１．０５Ｅ２";
+  });
+  add("blanks kept", [](Design& d) {
+    d.B = " 225 ";
+    d.C = "   ";
+    d.E = "6 0";
+  });
+  add("exponents and prefixes", [](Design& d) {
+    d.Delta = "1.5E1";
+    d.Alpha = "3D1";
+    d.Step = "&H5";
+    d.Theta = "&O74";
+  });
+  add("empty texts", [](Design& d) {
+    for (const DesignText& t : DesignTexts) d.*t.Member = "";
+  });
+  add("texts that look like syntax", [](Design& d) {
+    d.D = "= 5";
+    d.A = "#5";
+    d.B = "a = b";
+    d.C = "=";
+    d.Pause = "base = 1,2";
+  });
+  add("not numbers", [](Design& d) {
+    d.Theta = "六十";
+    d.Pause = "😀 five";
+  });
+  add("the longest texts", [](Design& d) {
+    d.D = std::string(FieldMaxLength, '9');
+    d.A = std::string(FieldMaxLength, ' ');
+    std::string emoji;
+    for (int i = 0; i < FieldMaxLength / 2; ++i) emoji += "😀";
+    d.B = emoji + "x";  // 65535 UTF-16 units
+    std::string wide;
+    for (int i = 0; i < FieldMaxLength; ++i) wide += "五";
+    d.C = wide;
+  });
+  add("speed at the top", [](Design& d) { d.Speed = SpeedBarMin; });
+  add("speed at the bottom", [](Design& d) { d.Speed = SpeedBarMax; });
+  add("a clicked base", [](Design& d) {
+    d.BaseX = static_cast<double>(123.45f);
+    d.BaseY = static_cast<double>(0.1f);
+  });
+  add("a base at the float limits", [](Design& d) {
+    d.BaseX = -static_cast<double>(std::numeric_limits<float>::max());
+    d.BaseY = static_cast<double>(std::numeric_limits<float>::denorm_min());
+  });
+  add("a base as a double", [](Design& d) {
+    d.BaseX = 0.1;
+    d.BaseY = -1e-300;
+  });
+  return designs;
+}
+
+TEST(DesignFileTest, TheDefaultDesignInBytes) {
+  EXPECT_EQ(DesignBytes(Design{}), DefaultBytes);
+  EXPECT_EQ(Parsed(DefaultBytes), Design{});
+}
+
+TEST(DesignFileTest, EveryFieldSurvivesTheRoundTrip) {
+  for (const auto& [name, design] : OddDesigns()) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(CheckDesignValues(design), std::nullopt);
+    const std::string bytes = DesignBytes(design);
+    EXPECT_EQ(Parsed(bytes), design);
+    EXPECT_LE(bytes.size(), DesignFileMaxBytes);
+  }
+}
+
+TEST(DesignFileTest, TheBaseIsWrittenAsTheShortestTextOfItsDouble) {
+  Design d;
+  d.BaseX = static_cast<double>(123.45f);
+  d.BaseY = -0.5;
+  const std::string bytes = DesignBytes(d);
+  EXPECT_NE(bytes.find("\nbase = 123.44999694824219,-0.5\n"), std::string::npos) << bytes;
+}
+
+TEST(DesignFileTest, WhatTheReaderTakesBesideTheWrittenForm) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    Design expected;
+  };
+  Design d160;
+  d160.D = "160";
+  Design emptyD;
+  emptyD.D = "";
+  Design spaced;
+  spaced.Speed = 20;
+  spaced.BaseX = 1;
+  spaced.BaseY = -2.5e3;
+  Design blankKept;
+  blankKept.D = " 1 ";
+  const std::vector<Case> cases = {
+      {"only one key: the rest are defaults", "fourbar design 1\nD = 160\n", d160},
+      {"only the header", "fourbar design 1\n", Design{}},
+      {"CR LF line ends", "fourbar design 1\r\nD = 160\r\n", d160},
+      {"mixed line ends", "fourbar design 1\nD = 160\r\nA = 105\n", d160},
+      {"a byte-order mark",
+       "\xEF\xBB\xBF"
+       "fourbar design 1\nD = 160\n",
+       d160},
+      {"comments and blank lines", "fourbar design 1\n# handed out in week 3\n\n   \n\r\nD = 160\n#D = 1\n", d160},
+      {"unknown keys, even twice", "fourbar design 1\ncolour = red\ncolour = blue\nD = 160\nd = 5\n", d160},
+      {"an empty text with its blank stripped", "fourbar design 1\nD =\n", emptyD},
+      {"an empty text", "fourbar design 1\nD = \n", emptyD},
+      {"blanks around speed and base numbers", "fourbar design 1\nspeed =  20 \nbase =  1 , -2.5e3 \n", spaced},
+      {"blanks of a text are kept", "fourbar design 1\nD =  1 \n", blankKept},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Parsed(c.bytes), c.expected);
+  }
+}
+
+TEST(DesignFileTest, EachBadFileWithItsError) {
+  using K = DesignErrorKind;
+  const std::string h = "fourbar design 1\n";
+  struct Case {
+    const char* name;
+    std::string bytes;
+    DesignError expected;
+    std::string english;
+  };
+  const std::vector<Case> cases = {
+      {"empty",
+       "",
+       {.Kind = K::NotADesign, .Line = 1},
+       "x.fourbar is not a fourbar design: its first line is not \"fourbar design 1\""},
+      {"another file", "\x89PNG\r\n\x1A\n", {.Kind = K::NotADesign, .Line = 1}, ""},
+      {"a header with a trailing blank", "fourbar design 1 \n", {.Kind = K::NotADesign, .Line = 1}, ""},
+      {"version 0", "fourbar design 0\n", {.Kind = K::NotADesign, .Line = 1}, ""},
+      {"version 01", "fourbar design 01\n", {.Kind = K::NotADesign, .Line = 1}, ""},
+      {"a header in capitals", "Fourbar design 1\n", {.Kind = K::NotADesign, .Line = 1}, ""},
+      {"a header after a blank line", "\nfourbar design 1\n", {.Kind = K::NotADesign, .Line = 1}, ""},
+      {"version 2",
+       "fourbar design 2\nwheels = 3\n\xFF",
+       {.Kind = K::NewerVersion, .Line = 1, .Detail = "2"},
+       "x.fourbar is a fourbar design of version 2, made by a newer fourbar; this one reads version 1"},
+      {"a huge version",
+       "fourbar design 123456789012345678901234567890\n",
+       {.Kind = K::NewerVersion, .Line = 1, .Detail = "123456789012345678901234567890"},
+       ""},
+      {"the header without its line end",
+       "fourbar design 1",
+       {.Kind = K::Truncated, .Line = 1},
+       "design file x.fourbar, line 1: the file ends without a line end; it looks cut short"},
+      {"the header cut after CR", "fourbar design 1\r", {.Kind = K::Truncated, .Line = 1}, ""},
+      {"a last line without its line end", h + "D = 160\nA = 10", {.Kind = K::Truncated, .Line = 3}, ""},
+      {"cut inside a character", h + "D = \xEF\xBC", {.Kind = K::Truncated, .Line = 2}, ""},
+      {"not UTF-8",
+       h + "D = 1\nA = \xE9t\xE9\n",
+       {.Kind = K::InvalidUtf8, .Line = 3},
+       "design file x.fourbar, line 3: not UTF-8 text"},
+      {"not UTF-8 in a comment", h + "# caf\xE9\n", {.Kind = K::InvalidUtf8, .Line = 2}, ""},
+      {"an overlong form", h + "D = \xC0\xAF\n", {.Kind = K::InvalidUtf8, .Line = 2}, ""},
+      {"a surrogate", h + "D = \xED\xA0\x80\n", {.Kind = K::InvalidUtf8, .Line = 2}, ""},
+      {"past U+10FFFF", h + "D = \xF4\x90\x80\x80\n", {.Kind = K::InvalidUtf8, .Line = 2}, ""},
+      {"no separator",
+       h + "D 160\n",
+       {.Kind = K::BadLine, .Line = 2},
+       "design file x.fourbar, line 2: not of the form \"key = text\""},
+      {"no blanks round =", h + "D=160\n", {.Kind = K::BadLine, .Line = 2}, ""},
+      {"no blank after =", h + "D =160\n", {.Kind = K::BadLine, .Line = 2}, ""},
+      {"an indented key", h + "  D = 160\n", {.Kind = K::BadLine, .Line = 2}, ""},
+      {"a key with a blank", h + "set angle = 5\n", {.Kind = K::BadLine, .Line = 2}, ""},
+      {"no key", h + " = 5\n", {.Kind = K::BadLine, .Line = 2}, ""},
+      {"a key given twice",
+       h + "D = 1\nA = 2\nD = 3\n",
+       {.Kind = K::DuplicateKey, .Line = 4, .Key = "D"},
+       "design file x.fourbar, line 4: D is given a second time"},
+      {"a tab",
+       h + "D = 1\t\n",
+       {.Kind = K::ControlCharacter, .Line = 2, .Key = "D"},
+       "design file x.fourbar, line 2: the text of D holds a control character"},
+      {"a lone CR", h + "theta = 1\r2\n", {.Kind = K::ControlCharacter, .Line = 2, .Key = "theta"}, ""},
+      {"DEL", h + "pause = 5\x7F\n", {.Kind = K::ControlCharacter, .Line = 2, .Key = "pause"}, ""},
+      {"NEL (C1)",
+       h + "E = 6\xC2\x85"
+           "0\n",
+       {.Kind = K::ControlCharacter, .Line = 2, .Key = "E"},
+       ""},
+      {"NUL",
+       h + std::string("B = 2\0"
+                       "25\n",
+                       9),
+       {.Kind = K::ControlCharacter, .Line = 2, .Key = "B"},
+       ""},
+      {"too long",
+       h + "C = " + std::string(FieldMaxLength + 1, '1') + "\n",
+       {.Kind = K::TooLong, .Line = 2, .Key = "C"},
+       "design file x.fourbar, line 2: the text of C is longer than a field holds (65535 characters)"},
+      {"too long in UTF-16 units",
+       h + "C = x" +
+           [] {
+             std::string s;
+             for (int i = 0; i <= FieldMaxLength / 2; ++i) s += "😀";
+             return s;
+           }() +
+           "\n",
+       {.Kind = K::TooLong, .Line = 2, .Key = "C"},
+       ""},
+      {"speed below the bar",
+       h + "speed = 9\n",
+       {.Kind = K::BadSpeed, .Line = 2, .Key = "speed"},
+       "design file x.fourbar, line 2: speed must be a whole number from 10 to 210"},
+      {"speed past the bar", h + "speed = 211\n", {.Kind = K::BadSpeed, .Line = 2, .Key = "speed"}, ""},
+      {"speed with a fraction", h + "speed = 110.0\n", {.Kind = K::BadSpeed, .Line = 2, .Key = "speed"}, ""},
+      {"speed with a sign", h + "speed = +110\n", {.Kind = K::BadSpeed, .Line = 2, .Key = "speed"}, ""},
+      {"speed empty", h + "speed = \n", {.Kind = K::BadSpeed, .Line = 2, .Key = "speed"}, ""},
+      {"speed that overflows",
+       h + "speed = 99999999999999999999\n",
+       {.Kind = K::BadSpeed, .Line = 2, .Key = "speed"},
+       ""},
+      {"speed in full-width digits", h + "speed = １１０\n", {.Kind = K::BadSpeed, .Line = 2, .Key = "speed"}, ""},
+      {"base with one number",
+       h + "base = 300\n",
+       {.Kind = K::BadBase, .Line = 2, .Key = "base"},
+       "design file x.fourbar, line 2: base must be two numbers X,Y"},
+      {"base with three numbers", h + "base = 1,2,3\n", {.Kind = K::BadBase, .Line = 2, .Key = "base"}, ""},
+      {"base with a word", h + "base = 1,two\n", {.Kind = K::BadBase, .Line = 2, .Key = "base"}, ""},
+      {"base not finite", h + "base = inf,1\n", {.Kind = K::BadBase, .Line = 2, .Key = "base"}, ""},
+      {"base not a number", h + "base = 1,nan\n", {.Kind = K::BadBase, .Line = 2, .Key = "base"}, ""},
+      {"base past a float", h + "base = 1e39,1\n", {.Kind = K::BadBase, .Line = 2, .Key = "base"}, ""},
+      {"base in hexadecimal", h + "base = &H10,1\n", {.Kind = K::BadBase, .Line = 2, .Key = "base"}, ""},
+      {"base with a decimal comma", h + "base = 1,5;2\n", {.Kind = K::BadBase, .Line = 2, .Key = "base"}, ""},
+      {"base empty", h + "base =\n", {.Kind = K::BadBase, .Line = 2, .Key = "base"}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DesignError error = ErrorOf(c.bytes);
+    EXPECT_EQ(error, c.expected) << DesignErrorEnglish(error, "x.fourbar");
+    if (!c.english.empty()) {
+      EXPECT_EQ(DesignErrorEnglish(error, "x.fourbar"), c.english);
+    }
+  }
+}
+
+TEST(DesignFileTest, AFieldTextTheFileCannotHoldIsNotWritten) {
+  struct Case {
+    const char* name;
+    Design design;
+    std::string key;
+  };
+  std::vector<Case> cases;
+  const auto add = [&](const char* name, auto change, const std::string& key) {
+    Design d;
+    change(d);
+    cases.push_back({name, d, key});
+  };
+  add(
+      "a pasted line break", [](Design& d) { d.A = "10\n5"; }, "A");
+  add(
+      "a tab", [](Design& d) { d.Pause = "\t5"; }, "pause");
+  add(
+      "C1", [](Design& d) { d.Theta = "6\xC2\x9F"; }, "theta");
+  add(
+      "not UTF-8", [](Design& d) { d.Step = "\xFF"; }, "step");
+  add(
+      "too long", [](Design& d) { d.E = std::string(FieldMaxLength + 1, '6'); }, "E");
+  add(
+      "speed out of the bar", [](Design& d) { d.Speed = 0; }, "speed");
+  add(
+      "a base that is not finite", [](Design& d) { d.BaseY = std::numeric_limits<double>::infinity(); }, "base");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CheckDesignValues(c.design), (DesignError{.Kind = DesignErrorKind::Unwritable, .Key = c.key}));
+  }
+  EXPECT_EQ(DesignErrorEnglish({.Kind = DesignErrorKind::Unwritable, .Key = "A"}, "x.fourbar"),
+            "cannot write design file x.fourbar: the value of A holds what a design file cannot hold (a control "
+            "character, say)");
+}
+
+// Reading as a user without special rights, in a child process when the
+// tests run as root (root may read anything).
+DesignErrorKind KindReadAsOrdinaryUser(const std::string& path) {
+  const auto kind = [&] {
+    const DesignResult r = ReadDesignFile(path);
+    return std::holds_alternative<Design>(r) ? -1 : static_cast<int>(std::get<DesignError>(r).Kind);
+  };
+  if (::geteuid() != 0) return static_cast<DesignErrorKind>(kind());
+  const pid_t child = ::fork();
+  if (child == 0) {
+    constexpr uid_t Nobody = 65534;
+    ::_exit(::setgid(Nobody) == 0 && ::setuid(Nobody) == 0 ? kind() + 1 : 255);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return static_cast<DesignErrorKind>(WEXITSTATUS(status) - 1);
+}
+
+TEST(DesignFileTest, FilesThatCannotBeRead) {
+  TempFolder folder;
+  const auto kindOf = [](const std::string& path) {
+    const DesignResult r = ReadDesignFile(path);
+    EXPECT_TRUE(std::holds_alternative<DesignError>(r)) << path;
+    return std::holds_alternative<DesignError>(r) ? std::get<DesignError>(r).Kind : DesignErrorKind::ReadFailed;
+  };
+  EXPECT_EQ(kindOf(folder / "missing.fourbar"), DesignErrorKind::NotFound);
+  EXPECT_EQ(kindOf(folder / "missing/a.fourbar"), DesignErrorKind::NotFound);
+  EXPECT_EQ(kindOf(folder.Path().string()), DesignErrorKind::IsFolder);
+
+  WriteFile(folder / "huge.fourbar", DefaultBytes + "#" + std::string(DesignFileMaxBytes - DefaultBytes.size(), 'x'));
+  EXPECT_EQ(kindOf(folder / "huge.fourbar"), DesignErrorKind::TooLarge);
+  // At the limit it is read.
+  WriteFile(folder / "full.fourbar",
+            DefaultBytes + "#" + std::string(DesignFileMaxBytes - DefaultBytes.size() - 2, 'x') + "\n");
+  EXPECT_TRUE(std::holds_alternative<Design>(ReadDesignFile(folder / "full.fourbar")));
+
+  ::chmod(folder.Path().c_str(), 0755);
+  WriteFile(folder / "locked.fourbar", DefaultBytes);
+  ::chmod((folder / "locked.fourbar").c_str(), 0200);
+  EXPECT_EQ(KindReadAsOrdinaryUser(folder / "locked.fourbar"), DesignErrorKind::NoPermission);
+
+  const std::string folderFile = folder / "folder.fourbar";
+  std::filesystem::create_directory(folderFile);
+  EXPECT_EQ(kindOf(folderFile), DesignErrorKind::IsFolder);
+  EXPECT_EQ(DesignErrorEnglish({.Kind = DesignErrorKind::IsFolder}, "folder.fourbar"),
+            "cannot read design file folder.fourbar: it is a folder");
+  EXPECT_EQ(DesignErrorEnglish({.Kind = DesignErrorKind::NotFound}, "m.fourbar"),
+            "cannot read design file m.fourbar: no such file");
+  EXPECT_EQ(DesignErrorEnglish({.Kind = DesignErrorKind::NoPermission}, "m.fourbar"),
+            "cannot read design file m.fourbar: permission denied");
+  EXPECT_EQ(DesignErrorEnglish({.Kind = DesignErrorKind::TooLarge}, "m.fourbar"),
+            "cannot read design file m.fourbar: larger than 4 MiB, so not a design");
+  EXPECT_EQ(DesignErrorEnglish({.Kind = DesignErrorKind::ReadFailed, .SystemError = EIO}, "m.fourbar"),
+            "cannot read design file m.fourbar: Input/output error");
+}
+
+TEST(DesignFileTest, AReadOfAFileGivesWhatParsingItsBytesGives) {
+  TempFolder folder;
+  for (const auto& [name, design] : OddDesigns()) {
+    SCOPED_TRACE(name);
+    WriteFile(folder / "d.fourbar", DesignBytes(design));
+    const DesignResult r = ReadDesignFile(folder / "d.fourbar");
+    ASSERT_TRUE(std::holds_alternative<Design>(r));
+    EXPECT_EQ(std::get<Design>(r), design);
+  }
+}
+
+std::string Hex(const std::string& bytes) {
+  std::string hex;
+  char digits[3];
+  for (const char c : bytes) {
+    std::snprintf(digits, sizeof digits, "%02x", static_cast<unsigned char>(c));
+    hex += digits;
+  }
+  return hex;
+}
+
+std::string HexFloat(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%a", value);
+  return text;
+}
+
+TEST(DesignFileTest, PythonReadsWhatIsWritten) {
+  TempFolder folder;
+  for (const auto& [name, design] : OddDesigns()) {
+    SCOPED_TRACE(name);
+    WriteFile(folder / "d.fourbar", DesignBytes(design));
+    std::string expected;
+    for (const DesignText& t : DesignTexts)
+      expected += "text " + std::string(t.Key) + " " + Hex(design.*t.Member) + "\n";
+    expected += "speed " + std::to_string(design.Speed) + "\n";
+    expected += "base " + HexFloat(design.BaseX) + " " + HexFloat(design.BaseY) + "\n";
+    WriteFile(folder / "expected", expected);
+    const std::string command = "/usr/bin/python3 " FOURBAR_TEST_SCRIPTS "/read_design.py '" + folder / "d.fourbar" +
+                                "' '" + folder / "expected" + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  }
+}
+
+}  // namespace
+}  // namespace fourbar::testing
