@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QScreen>
@@ -55,6 +56,17 @@ QString NotesAsShown(const char* text) {
   shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   shown.replace(QStringLiteral("          3."), QStringLiteral("          \n3."));
   return shown;
+}
+
+// The legend at the size the label shows it (in device pixels), decoded at
+// that size: libjpeg scales while decoding, so the whole picture is never
+// held, and the label has nothing left to scale at its first paint.
+QPixmap LegendAsShown(QSize shown, qreal pixelRatio) {
+  QImageReader reader(QString::fromUtf8(LegendResource));
+  reader.setScaledSize(shown * pixelRatio);
+  QPixmap legend = QPixmap::fromImage(reader.read());
+  legend.setDevicePixelRatio(pixelRatio);
+  return legend;
 }
 
 void SetColours(QWidget* widget, const ControlDescription& spec, QPalette::ColorRole backgroundRole,
@@ -122,10 +134,11 @@ QWidget* MakeControl(const ControlDescription& spec, QWidget* window, QWidget* c
     }
     case ControlKind::Image: {
       auto* image = new QLabel(parent);
-      image->setPixmap(QPixmap(QString::fromUtf8(LegendResource)));
-      image->setScaledContents(true);
       image->setFrameStyle(QFrame::Box | QFrame::Plain);
       image->setLineWidth(1);
+      const int frame = image->frameWidth();
+      image->setPixmap(LegendAsShown(PixelRect(spec).size() - QSize(2 * frame, 2 * frame), image->devicePixelRatioF()));
+      image->setScaledContents(true);
       image->setCursor(Qt::CrossCursor);
       widget = image;
       break;
