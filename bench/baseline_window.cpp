@@ -6,7 +6,9 @@
 // With --faces its controls get the window's faces, through the same
 // substitutions as the program (ui/fonts.cpp): the three CJK faces that the
 // program's first paint shows (Noto Serif CJK TC, Noto Sans CJK TC, AR PL
-// UKai TW).
+// UKai TW). With --texts the controls are made from the program's control
+// table instead, with its places, texts and faces, but as plain Qt widgets:
+// no colours, style sheets, legend picture or icon.
 #include <QApplication>
 #include <QFrame>
 #include <QImage>
@@ -19,6 +21,7 @@
 #include <QTimer>
 #include <cstring>
 
+#include "ui/control_table.h"
 #include "ui/fonts.h"
 
 namespace {
@@ -49,18 +52,62 @@ QFont Face(const char* family, double points, QFont::Weight weight) {
   return font;
 }
 
-}  // namespace
+// The controls of the program's table as plain widgets.
+void MakeTableControls(QWidget& window) {
+  using fourbar::ControlKind;
+  QWidget* canvas = nullptr;
+  for (const fourbar::ControlDescription& spec : fourbar::ControlTable()) {
+    const QString text = QString::fromUtf8(spec.text);
+    QWidget* widget = nullptr;
+    switch (spec.kind) {
+      case ControlKind::Canvas:
+        widget = canvas = new ImageCanvas(&window);
+        break;
+      case ControlKind::CanvasLabel: {
+        QString shown = text;
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        auto* label = new QLabel(shown, canvas);
+        label->setWordWrap(spec.wrapped);
+        // Only the design notes show at start-up.
+        label->setVisible(text.size() > 0);
+        widget = label;
+        break;
+      }
+      case ControlKind::CaptionLabel:
+        widget = new QLabel(text, &window);
+        break;
+      case ControlKind::Field:
+      case ControlKind::LockedField: {
+        auto* field = new QLineEdit(text, &window);
+        field->setAlignment(Qt::AlignCenter);
+        field->setReadOnly(spec.kind == ControlKind::LockedField);
+        widget = field;
+        break;
+      }
+      case ControlKind::Button:
+        widget = new QPushButton(text, &window);
+        break;
+      case ControlKind::ScrollBar:
+        widget = new QScrollBar(Qt::Vertical, &window);
+        break;
+      case ControlKind::Image: {
+        auto* picture = new QLabel(&window);
+        picture->setFrameStyle(QFrame::Box | QFrame::Plain);
+        widget = picture;
+        break;
+      }
+    }
+    constexpr int twips = fourbar::TwipsPerPixel;
+    widget->setGeometry(spec.left / twips, spec.top / twips, spec.width / twips, spec.height / twips);
+    if (spec.onCanvas) widget->move(widget->pos() + canvas->contentsRect().topLeft());
+    if (spec.font.family) {
+      widget->setFont(Face(spec.font.family, spec.font.pointSize, static_cast<QFont::Weight>(spec.font.weight)));
+    }
+  }
+}
 
-int main(int argc, char** argv) {
-  const bool faces = argc > 1 && std::strcmp(argv[1], "--faces") == 0;
-  QApplication app(argc, argv);
-  if (faces) fourbar::InstallFontSubstitutes();
-
-  QWidget window;
-  window.setWindowTitle(QStringLiteral("baseline"));
-  window.setFixedSize(988, 662);
-  if (faces) window.setFont(Face("新細明體", 13.5, QFont::Normal));
-
+// Controls of the program's kinds and numbers, with short texts.
+void MakeGenericControls(QWidget& window, bool faces) {
   auto* canvas = new ImageCanvas(&window);
   canvas->setGeometry(6, 9, 733, 644);
   // As on the program's canvas, only the notes label shows at start-up.
@@ -93,6 +140,26 @@ int main(int argc, char** argv) {
   auto* picture = new QLabel(&window);
   picture->setGeometry(747, 339, 229, 202);
   picture->setFrameStyle(QFrame::Box | QFrame::Plain);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool texts = argc > 1 && std::strcmp(argv[1], "--texts") == 0;
+  const bool faces = texts || (argc > 1 && std::strcmp(argv[1], "--faces") == 0);
+  QApplication app(argc, argv);
+  if (faces) fourbar::InstallFontSubstitutes();
+
+  QWidget window;
+  window.setWindowTitle(QStringLiteral("baseline"));
+  window.setFixedSize(988, 662);
+  if (faces) window.setFont(Face("新細明體", 13.5, QFont::Normal));
+
+  if (texts) {
+    MakeTableControls(window);
+  } else {
+    MakeGenericControls(window, faces);
+  }
 
   QTimer timer;
   timer.start(100);

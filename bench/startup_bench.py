@@ -3,7 +3,8 @@
 
   startup_bench.py [--build DIR] [--runs N] [--program NAME=PATH ...]
       Starts fourbar, the baseline window without and with the program's
-      faces (and any extra programs) alternately, N times each (20), and
+      faces, and with the program's controls, texts and faces as plain
+      widgets (and any extra programs) alternately, N times each (20), and
       reports start to first paint (median and spread) and resident memory
       after start-up, and fourbar's ratios to the baselines.
 
@@ -105,7 +106,7 @@ def startup(args, programs, env, tmp):
     for name in names:
         if name.startswith("baseline"):
             continue
-        for base in ("baseline", "baseline-faces"):
+        for base in ("baseline", "baseline-faces", "baseline-texts"):
             if base in times:
                 t = statistics.median(times[name]) / statistics.median(times[base])
                 c = statistics.median(cpu_ms[name]) / statistics.median(cpu_ms[base])
@@ -162,6 +163,7 @@ def main():
         "fourbar": [os.path.join(build, "app", "fourbar")],
         "baseline": [os.path.join(build, "bench", "baseline_window")],
         "baseline-faces": [os.path.join(build, "bench", "baseline_window"), "--faces"],
+        "baseline-texts": [os.path.join(build, "bench", "baseline_window"), "--texts"],
     }
     for item in args.program:
         name, _, path = item.partition("=")

@@ -11,6 +11,7 @@ packages=(
   fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk fonts-liberation
   xvfb xdotool x11-apps x11-utils imagemagick openbox
   python3 python3-ezdxf librecad libxml2-utils w3c-sgml-lib librsvg2-bin poppler-utils
+  linux-perf valgrind strace
 )
 
 missing=()
