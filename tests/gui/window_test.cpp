@@ -82,7 +82,7 @@ TEST_F(WindowTest, TheWindowIsFixedWithoutMinimizeOrMaximize) {
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
   EXPECT_TRUE(form->windowTitle().contains(QStringLiteral("四連桿")));
   EXPECT_FALSE(form->windowIcon().isNull());
-  EXPECT_EQ(form->Control<QLabel>("Image1")->pixmap().size(), QSize(227, 200));
+  EXPECT_EQ(form->Control<QLabel>("Image1")->pixmap().deviceIndependentSize().toSize(), QSize(227, 200));
 }
 
 TEST_F(WindowTest, TheLegendIsDecodedAtItsShownSizeAndLooksAsTheWholePictureScaled) {
@@ -105,7 +105,9 @@ TEST_F(WindowTest, TheLegendIsDecodedAtItsShownSizeAndLooksAsTheWholePictureScal
   const QImage shown = legend->grab().toImage().convertToFormat(QImage::Format_RGB32);
   const QImage before = whole.grab().toImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(shown.size(), before.size());
-  const QRect inside = legend->contentsRect();
+  // In device pixels, which the grabs hold.
+  const qreal ratio = shown.devicePixelRatio();
+  const QRect inside(legend->contentsRect().topLeft() * ratio, legend->contentsRect().size() * ratio);
   int largest = 0;
   double sum = 0;
   for (int y = 0; y < shown.height(); ++y) {
@@ -123,10 +125,12 @@ TEST_F(WindowTest, TheLegendIsDecodedAtItsShownSizeAndLooksAsTheWholePictureScal
     }
   }
   // libjpeg's scaled decoding differs only along the edges of the drawn
-  // lines (measured: at most 103, 1.96 on average); a wrong picture, a lost
-  // aspect or an unsmoothed scaling gives far more.
-  EXPECT_LE(largest, 110);
-  EXPECT_LT(sum / (3.0 * inside.width() * inside.height()), 2.5);
+  // lines (measured: at most 103 and 1.96 on average; 139 and 2.38 at a
+  // device pixel ratio of 2); a wrong picture, a lost aspect or an unsmoothed
+  // scaling (200 and 3.68) gives more.
+  const double mean = sum / (3.0 * inside.width() * inside.height());
+  EXPECT_LE(largest, 150) << "mean " << mean;
+  EXPECT_LT(mean, 3.0);
 }
 
 TEST_F(WindowTest, NamedFacesHaveStandInsWithChineseGlyphs) {
