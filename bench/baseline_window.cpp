@@ -56,10 +56,10 @@ QFont Face(const char* family, double points, QFont::Weight weight) {
 void MakeTableControls(QWidget& window) {
   using fourbar::ControlKind;
   QWidget* canvas = nullptr;
-  for (const fourbar::ControlDescription& spec : fourbar::ControlTable()) {
-    const QString text = QString::fromUtf8(spec.text);
+  for (const fourbar::ControlDescription& control : fourbar::ControlTable()) {
+    const QString text = QString::fromUtf8(control.text);
     QWidget* widget = nullptr;
-    switch (spec.kind) {
+    switch (control.kind) {
       case ControlKind::Canvas:
         widget = canvas = new ImageCanvas(&window);
         break;
@@ -67,7 +67,7 @@ void MakeTableControls(QWidget& window) {
         QString shown = text;
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
         auto* label = new QLabel(shown, canvas);
-        label->setWordWrap(spec.wrapped);
+        label->setWordWrap(control.wrapped);
         // Only the design notes show at start-up.
         label->setVisible(text.size() > 0);
         widget = label;
@@ -80,7 +80,7 @@ void MakeTableControls(QWidget& window) {
       case ControlKind::LockedField: {
         auto* field = new QLineEdit(text, &window);
         field->setAlignment(Qt::AlignCenter);
-        field->setReadOnly(spec.kind == ControlKind::LockedField);
+        field->setReadOnly(control.kind == ControlKind::LockedField);
         widget = field;
         break;
       }
@@ -98,10 +98,11 @@ void MakeTableControls(QWidget& window) {
       }
     }
     constexpr int twips = fourbar::TwipsPerPixel;
-    widget->setGeometry(spec.left / twips, spec.top / twips, spec.width / twips, spec.height / twips);
-    if (spec.onCanvas) widget->move(widget->pos() + canvas->contentsRect().topLeft());
-    if (spec.font.family) {
-      widget->setFont(Face(spec.font.family, spec.font.pointSize, static_cast<QFont::Weight>(spec.font.weight)));
+    widget->setGeometry(control.left / twips, control.top / twips, control.width / twips, control.height / twips);
+    if (control.onCanvas) widget->move(widget->pos() + canvas->contentsRect().topLeft());
+    if (control.font.family) {
+      widget->setFont(
+          Face(control.font.family, control.font.pointSize, static_cast<QFont::Weight>(control.font.weight)));
     }
   }
 }
