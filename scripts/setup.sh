@@ -14,6 +14,7 @@ packages=(
   fonts-dejavu-core
   desktop-file-utils appstream shared-mime-info libglib2.0-bin xdg-utils libfile-mimeinfo-perl
   debootstrap
+  linux-perf valgrind strace
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPixmap>
@@ -99,6 +100,17 @@ FontDescription FontFor(const ControlDescription& spec) {
   return CurrentLanguage() == Language::TraditionalChinese ? spec.font : LatinFont(spec);
 }
 
+// The legend at the size the label shows it (in device pixels), decoded at
+// that size: libjpeg scales while decoding, so the whole picture is never
+// held, and the label has nothing left to scale at its first paint.
+QPixmap LegendAsShown(QSize shown, qreal pixelRatio) {
+  QImageReader reader(QString::fromUtf8(LegendResource));
+  reader.setScaledSize(shown * pixelRatio);
+  QPixmap legend = QPixmap::fromImage(reader.read());
+  legend.setDevicePixelRatio(pixelRatio);
+  return legend;
+}
+
 void SetColours(QWidget* widget, const ControlDescription& spec, QPalette::ColorRole backgroundRole,
                 QPalette::ColorRole textRole) {
   QPalette palette = widget->palette();
@@ -164,10 +176,11 @@ QWidget* MakeControl(const ControlDescription& spec, QWidget* window, QWidget* c
     }
     case ControlKind::Image: {
       auto* image = new QLabel(parent);
-      image->setPixmap(QPixmap(QString::fromUtf8(LegendResource)));
-      image->setScaledContents(true);
       image->setFrameStyle(QFrame::Box | QFrame::Plain);
       image->setLineWidth(1);
+      const int frame = image->frameWidth();
+      image->setPixmap(LegendAsShown(PixelRect(spec).size() - QSize(2 * frame, 2 * frame), image->devicePixelRatioF()));
+      image->setScaledContents(true);
       image->setCursor(Qt::CrossCursor);
       widget = image;
       break;

@@ -8,7 +8,10 @@
 #include <QRawFont>
 #include <QTest>
 #include <QTextLayout>
+#include <algorithm>
+#include <cstdlib>
 
+#include "resources/resource_paths.h"
 #include "tests/gui/window_fixture.h"
 #include "ui/control_table.h"
 
@@ -79,7 +82,55 @@ TEST_F(WindowTest, TheWindowIsFixedWithoutMinimizeOrMaximize) {
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
   EXPECT_TRUE(form->windowTitle().contains(QStringLiteral("四連桿")));
   EXPECT_FALSE(form->windowIcon().isNull());
-  EXPECT_EQ(form->Control<QLabel>("Image1")->pixmap().size(), QSize(857, 773));
+  EXPECT_EQ(form->Control<QLabel>("Image1")->pixmap().deviceIndependentSize().toSize(), QSize(227, 200));
+}
+
+TEST_F(WindowTest, TheLegendIsDecodedAtItsShownSizeAndLooksAsTheWholePictureScaled) {
+  auto* legend = form->Control<QLabel>("Image1");
+  // Decoded at the size of the label's inside: the label has nothing to scale.
+  EXPECT_EQ(legend->pixmap().deviceIndependentSize().toSize(), legend->contentsRect().size());
+  EXPECT_TRUE(legend->hasScaledContents());
+
+  // The label as it was made with the whole 857 x 773 picture, which it
+  // scaled down smoothly itself.
+  QLabel whole(form.get());
+  const QPixmap picture(QString::fromUtf8(LegendResource));
+  ASSERT_EQ(picture.size(), QSize(857, 773));
+  whole.setPixmap(picture);
+  whole.setScaledContents(true);
+  whole.setFrameStyle(QFrame::Box | QFrame::Plain);
+  whole.setLineWidth(1);
+  whole.setGeometry(legend->geometry());
+
+  const QImage shown = legend->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage before = whole.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shown.size(), before.size());
+  // In device pixels, which the grabs hold.
+  const qreal ratio = shown.devicePixelRatio();
+  const QRect inside(legend->contentsRect().topLeft() * ratio, legend->contentsRect().size() * ratio);
+  int largest = 0;
+  double sum = 0;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      const QRgb a = shown.pixel(x, y);
+      const QRgb b = before.pixel(x, y);
+      if (!inside.contains(x, y)) {
+        ASSERT_EQ(a, b) << "frame pixel " << x << "," << y;
+        continue;
+      }
+      for (const int d : {qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b)}) {
+        largest = std::max(largest, std::abs(d));
+        sum += std::abs(d);
+      }
+    }
+  }
+  // libjpeg's scaled decoding differs only along the edges of the drawn
+  // lines (measured: at most 103 and 1.96 on average; 139 and 2.38 at a
+  // device pixel ratio of 2); a wrong picture, a lost aspect or an unsmoothed
+  // scaling (200 and 3.68) gives more.
+  const double mean = sum / (3.0 * inside.width() * inside.height());
+  EXPECT_LE(largest, 150) << "mean " << mean;
+  EXPECT_LT(mean, 3.0);
 }
 
 TEST_F(WindowTest, NamedFacesHaveStandInsWithChineseGlyphs) {

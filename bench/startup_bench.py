@@ -1,0 +1,196 @@
+#!/usr/bin/env python3
+"""Start-up and drawing cost of fourbar under Xvfb, against a baseline window.
+
+  startup_bench.py [--build DIR] [--runs N] [--program NAME=PATH ...]
+      Starts fourbar, the baseline window without and with the program's
+      faces, and with the program's controls, texts and faces as plain
+      widgets (and any extra programs) alternately, N times each (20), and
+      reports start to first paint (median and spread) and resident memory
+      after start-up, and fourbar's ratios to the baselines.
+
+  startup_bench.py --cpu [--build DIR] [--starts N] [--runs N] [--program NAME=PATH ...]
+      Runs N Starts (10) of the default design at the fastest speed in each
+      program, alternately, --runs times (3), and reports the CPU of the
+      program and of the X server per second of run and the area repainted
+      on the canvas per frame. Give the old program with --program old=PATH.
+
+The probe (build/bench/libstartup_probe.so, preloaded) measures inside each
+process; the time starts here, just before the process is started, so that
+exec and dynamic loading count.
+"""
+import argparse
+import os
+import shlex
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def start_xvfb(tmp):
+    for n in range(120, 200):
+        if os.path.exists(f"/tmp/.X11-unix/X{n}") or os.path.exists(f"/tmp/.X{n}-lock"):
+            continue
+        log = open(os.path.join(tmp, "xvfb.log"), "w")
+        proc = subprocess.Popen(["Xvfb", f":{n}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
+                                stdout=log, stderr=log)
+        for _ in range(100):
+            if proc.poll() is not None:
+                break
+            if subprocess.run(["xdpyinfo", "-display", f":{n}"], stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL).returncode == 0:
+                return proc, f":{n}"
+            time.sleep(0.1)
+        proc.kill()
+        proc.wait()
+    sys.exit("startup_bench: could not start Xvfb")
+
+
+def base_env(display, tmp, probe):
+    env = {k: v for k, v in os.environ.items() if not k.startswith("QT_") and k not in ("WAYLAND_DISPLAY", "LD_PRELOAD")}
+    xdg = os.path.join(tmp, "xdg")
+    os.makedirs(xdg, mode=0o700, exist_ok=True)
+    env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=xdg, LD_PRELOAD=probe)
+    return env
+
+
+def run_once(command, env, tmp, extra=None, timeout=60):
+    out = os.path.join(tmp, "probe.txt")
+    if os.path.exists(out):
+        os.remove(out)
+    env = dict(env, FOURBAR_PROBE_OUT=out, **(extra or {}))
+    env["FOURBAR_PROBE_T0_NS"] = str(time.monotonic_ns())
+    proc = subprocess.run(command, env=env, cwd=tmp, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                          timeout=timeout)
+    values = {}
+    if os.path.exists(out):
+        for line in open(out):
+            key, _, value = line.strip().partition(" ")
+            values[key] = value
+    if "first_paint_ms" not in values or "error" in values:
+        sys.exit(f"startup_bench: {command[0]} gave no figures (exit {proc.returncode}): "
+                 f"{values.get('error', '')}\n{proc.stderr.decode(errors='replace')}")
+    return values
+
+
+def spread(values):
+    q = statistics.quantiles(values, n=4) if len(values) > 1 else [values[0]] * 3
+    return statistics.median(values), q[0], q[2], min(values), max(values)
+
+
+def startup(args, programs, env, tmp):
+    names = list(programs)
+    for _ in range(2):  # warm the page cache and the font caches
+        for name in names:
+            run_once(programs[name], env, tmp)
+    times = {n: [] for n in names}
+    cpu_ms = {n: [] for n in names}
+    rss = {n: [] for n in names}
+    for _ in range(args.runs):
+        for name in names:
+            v = run_once(programs[name], env, tmp)
+            times[name].append(float(v["first_paint_ms"]))
+            cpu_ms[name].append(float(v["cpu_ms"]))
+            rss[name].append(int(v["rss_kb"]) / 1024)
+    print(f"start to first paint and resident memory, {args.runs} runs each, alternately")
+    print("| program | first paint median (ms) | quartiles (ms) | min-max (ms) | CPU until then, median (ms) |"
+          " RSS median (MB) | RSS min-max (MB) |")
+    print("|---|---|---|---|---|---|---|")
+    for name in names:
+        m, q1, q3, lo, hi = spread(times[name])
+        r = spread(rss[name])
+        print(f"| {name} | {m:.1f} | {q1:.1f}-{q3:.1f} | {lo:.1f}-{hi:.1f} | {statistics.median(cpu_ms[name]):.1f} |"
+              f" {r[0]:.1f} | {r[3]:.1f}-{r[4]:.1f} |")
+    for name in names:
+        if name.startswith("baseline"):
+            continue
+        for base in ("baseline", "baseline-faces", "baseline-texts"):
+            if base in times:
+                t = statistics.median(times[name]) / statistics.median(times[base])
+                c = statistics.median(cpu_ms[name]) / statistics.median(cpu_ms[base])
+                r = statistics.median(rss[name]) / statistics.median(rss[base])
+                print(f"{name} / {base}: first paint {t:.2f}, CPU {c:.2f}, RSS {r:.2f}")
+
+
+def cpu(args, programs, env, tmp, xpid):
+    names = [n for n in programs if not n.startswith("baseline")]
+    results = {n: [] for n in names}
+    extra = {"FOURBAR_PROBE_STARTS": str(args.starts), "FOURBAR_PROBE_XPID": str(xpid)}
+    for _ in range(args.runs):
+        for name in names:
+            results[name].append(run_once(programs[name], env, tmp, extra, timeout=600))
+    print(f"{args.starts} Starts of the default design at the fastest speed, {args.runs} times each, medians")
+    print("| program | frames | run (s) | program CPU (s per s) | X server CPU (s per s) | together (s per s) |"
+          " canvas paints per frame | repainted px per frame | repainted px per s |")
+    print("|---|---|---|---|---|---|---|---|---|")
+    together = {}
+    for name in names:
+        rs = results[name]
+        med = lambda f: statistics.median(f(v) for v in rs)
+        run_s = med(lambda v: float(v["run_s"]))
+        prog = med(lambda v: float(v["cpu_program_s"]) / float(v["run_s"]))
+        serv = med(lambda v: float(v["cpu_server_s"]) / float(v["run_s"]))
+        both = med(lambda v: (float(v["cpu_program_s"]) + float(v["cpu_server_s"])) / float(v["run_s"]))
+        frames = int(rs[0]["frames"])
+        paints = med(lambda v: int(v["canvas_paints"]) / int(v["frames"]))
+        area = med(lambda v: int(v["painted_area"]) / int(v["frames"]))
+        per_s = med(lambda v: int(v["painted_area"]) / float(v["run_s"]))
+        together[name] = both
+        print(f"| {name} | {frames} | {run_s:.2f} | {prog:.3f} | {serv:.3f} | {both:.3f} | {paints:.1f} |"
+              f" {area:.0f} | {per_s:.0f} |")
+    if "fourbar" in together and "old" in together and together["old"] > 0:
+        print(f"fourbar / old, program and X server CPU: {together['fourbar'] / together['old']:.2f}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build", default="build", help="the build folder (build)")
+    parser.add_argument("--runs", type=int, help="runs of each program (20; 3 with --cpu)")
+    parser.add_argument("--cpu", action="store_true", help="CPU during runs at the fastest speed")
+    parser.add_argument("--starts", type=int, default=10, help="Starts in each --cpu run (10)")
+    parser.add_argument("--program", action="append", default=[], metavar="NAME=PATH",
+                        help="another program to measure; fourbar=PATH replaces the built one")
+    parser.add_argument("--only", action="append", default=[], metavar="NAME", help="measure only these programs")
+    parser.add_argument("--wrap", default="", metavar="COMMAND",
+                        help="a command that each program is started under (e.g. perf record -o FILE --)")
+    args = parser.parse_args()
+    args.runs = args.runs or (3 if args.cpu else 20)
+    build = os.path.abspath(args.build)
+    probe = os.path.join(build, "bench", "libstartup_probe.so")
+    programs = {
+        "fourbar": [os.path.join(build, "app", "fourbar")],
+        "baseline": [os.path.join(build, "bench", "baseline_window")],
+        "baseline-faces": [os.path.join(build, "bench", "baseline_window"), "--faces"],
+        "baseline-texts": [os.path.join(build, "bench", "baseline_window"), "--texts"],
+    }
+    for item in args.program:
+        name, _, path = item.partition("=")
+        programs[name] = [os.path.abspath(path)]
+    if args.only:
+        programs = {n: c for n, c in programs.items() if n in args.only}
+    for command in list(programs.values()) + [[probe]]:
+        if not os.path.exists(command[0]):
+            sys.exit(f"startup_bench: no {command[0]}; build first")
+    for tool in ("Xvfb", "xdpyinfo"):
+        if not shutil.which(tool):
+            sys.exit(f"startup_bench: {tool} is missing; run scripts/setup.sh")
+    tmp = tempfile.mkdtemp(prefix="fourbar-startup.")
+    xvfb, display = start_xvfb(tmp)
+    try:
+        env = base_env(display, tmp, probe)
+        if args.wrap:
+            programs = {n: shlex.split(args.wrap) + c for n, c in programs.items()}
+        if args.cpu:
+            cpu(args, programs, env, tmp, xvfb.pid)
+        else:
+            startup(args, programs, env, tmp)
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+        shutil.rmtree(tmp, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()

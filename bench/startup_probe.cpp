@@ -1,0 +1,218 @@
+// A probe preloaded (LD_PRELOAD) into a Qt Widgets program by
+// bench/startup_bench.py. In the program's QApplication it watches the
+// events; once the first paint of the top-level window has been painted,
+// flushed and seen by the X server, it writes the time since the harness
+// started the process and the resident memory, then either quits or, asked
+// to, clicks Start a number of times at the fastest speed and writes the CPU
+// used by the program and by the X server, and the area repainted on the
+// canvas.
+//
+// Environment:
+//   FOURBAR_PROBE_OUT     file to write "key value" lines into (the probe
+//                         does nothing without it)
+//   FOURBAR_PROBE_T0_NS   CLOCK_MONOTONIC in ns just before the harness
+//                         started the process
+//   FOURBAR_PROBE_STARTS  number of Starts to run (0 or unset: quit after
+//                         the first paint)
+//   FOURBAR_PROBE_XPID    process id of the X server, for its CPU time
+//   FOURBAR_PROBE_SMAPS   file to copy /proc/self/smaps into after the first
+//                         paint (optional)
+//
+// After the first paint it writes first_paint_ms, cpu_ms (the process's CPU
+// until then), rss_kb and window; after the runs speed_bar, starts, frames,
+// run_s, cpu_program_s, cpu_server_s, canvas_paints and painted_area.
+#include <dlfcn.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+long long ClockNs(clockid_t clock) {
+  timespec ts{};
+  clock_gettime(clock, &ts);
+  return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+long long MonotonicNs() { return ClockNs(CLOCK_MONOTONIC); }
+
+// A field of /proc/self/status ("VmRSS:  53000 kB"), in kB.
+long long StatusKb(const char* key) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  const std::string prefix = std::string(key) + ":";
+  while (std::getline(in, line)) {
+    if (line.rfind(prefix, 0) == 0) return std::atoll(line.c_str() + prefix.size());
+  }
+  return -1;
+}
+
+// User plus system CPU of a process from /proc/PID/stat, in seconds.
+double CpuSeconds(const std::string& pid) {
+  std::ifstream in("/proc/" + pid + "/stat");
+  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The command name is in parentheses and may hold blanks: count fields after it.
+  const auto close = all.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(all.substr(close + 2));
+  std::string field;
+  double ticks = 0;
+  // Fields 3.. follow the name; utime and stime are fields 14 and 15.
+  for (int n = 3; n <= 15 && fields >> field; ++n) {
+    if (n >= 14) ticks += std::atof(field.c_str());
+  }
+  return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// One round trip to the X server, so that everything sent before (the
+// flushed window contents) has been processed by it. libxcb is already
+// loaded by Qt's xcb platform plugin; its functions are looked up there so
+// that the probe needs no X headers or libraries of its own.
+void XRoundTrip() {
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->connection()) return;
+  struct Cookie {
+    unsigned int sequence;
+  };
+  using Request = Cookie (*)(void*);
+  using Reply = void* (*)(void*, Cookie, void**);
+  static const auto request = reinterpret_cast<Request>(dlsym(RTLD_DEFAULT, "xcb_get_input_focus"));
+  static const auto reply = reinterpret_cast<Reply>(dlsym(RTLD_DEFAULT, "xcb_get_input_focus_reply"));
+  if (!request || !reply) return;
+  void* connection = x11->connection();
+  void* error = nullptr;
+  std::free(reply(connection, request(connection), &error));
+  std::free(error);
+}
+
+long long RegionArea(const QRegion& region) {
+  long long area = 0;
+  for (const QRect& r : region) area += static_cast<long long>(r.width()) * r.height();
+  return area;
+}
+
+class Probe : public QObject {
+ public:
+  Probe() : out_(qEnvironmentVariable("FOURBAR_PROBE_OUT")) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint || !watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (counting_ && widget->objectName() == QLatin1String("Picture1")) {
+      paintedArea_ += RegionArea(static_cast<QPaintEvent*>(event)->region());
+      ++canvasPaints_;
+    }
+    // The top-level window is painted first of its widgets; the rest and the
+    // flush follow in the same delivery, so a queued call runs after them.
+    if (!window_ && widget->isWindow()) {
+      window_ = widget;
+      QMetaObject::invokeMethod(this, &Probe::FirstPaintDone, Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  void Write(const std::string& text) {
+    if (FILE* f = std::fopen(out_.toLocal8Bit().constData(), "a")) {
+      std::fputs(text.c_str(), f);
+      std::fclose(f);
+    }
+  }
+
+  void FirstPaintDone() {
+    XRoundTrip();
+    const long long now = MonotonicNs();
+    const long long t0 = qEnvironmentVariable("FOURBAR_PROBE_T0_NS").toLongLong();
+    std::ostringstream text;
+    // The CPU time of all the process's threads so far: less disturbed by
+    // other load on the machine than the wall time.
+    text << "first_paint_ms " << (now - t0) / 1e6 << "\n"
+         << "cpu_ms " << ClockNs(CLOCK_PROCESS_CPUTIME_ID) / 1e6 << "\n"
+         << "rss_kb " << StatusKb("VmRSS") << "\n"
+         << "window " << window_->width() << "x" << window_->height() << "\n";
+    Write(text.str());
+    // Where the memory is, mapping by mapping, to compare two programs.
+    if (const QString smaps = qEnvironmentVariable("FOURBAR_PROBE_SMAPS"); !smaps.isEmpty()) {
+      std::ifstream in("/proc/self/smaps");
+      std::ofstream(smaps.toStdString()) << in.rdbuf();
+    }
+    const int starts = qEnvironmentVariableIntValue("FOURBAR_PROBE_STARTS");
+    if (starts <= 0) {
+      QCoreApplication::quit();
+      return;
+    }
+    // Let what start-up left queued settle before the runs are measured.
+    QTimer::singleShot(300, this, [this, starts] { Run(starts); });
+  }
+
+  // Sets the speed bar to its fastest value and clicks Start; each click
+  // returns when its run has ended (the run waits in nested event loops).
+  void Run(int starts) {
+    auto* bar = window_->findChild<QScrollBar*>(QStringLiteral("VScroll1"));
+    auto* start = window_->findChild<QPushButton*>(QStringLiteral("Command1"));
+    auto* step = window_->findChild<QLineEdit*>(QStringLiteral("Text8"));
+    if (!bar || !start || !step) {
+      Write("error no VScroll1, Command1 or Text8\n");
+      QCoreApplication::exit(1);
+      return;
+    }
+    bar->setValue(bar->minimum());
+    const std::string xpid = qEnvironmentVariable("FOURBAR_PROBE_XPID").toStdString();
+    const double program0 = CpuSeconds("self");
+    const double server0 = xpid.empty() ? 0 : CpuSeconds(xpid);
+    const long long wall0 = MonotonicNs();
+    counting_ = true;
+    for (int i = 0; i < starts; ++i) start->click();
+    // The last frame's repaint is delivered by the event loop.
+    QCoreApplication::processEvents();
+    counting_ = false;
+    const double seconds = (MonotonicNs() - wall0) / 1e9;
+    const double program = CpuSeconds("self") - program0;
+    const double server = xpid.empty() ? 0 : CpuSeconds(xpid) - server0;
+    // A run of step T draws the poses 0, T, ... up to 360 degrees.
+    const int framesPerRun = static_cast<int>(360 / step->text().toDouble()) + 1;
+    std::ostringstream text;
+    text << "speed_bar " << bar->value() << "\n"
+         << "starts " << starts << "\n"
+         << "frames " << starts * framesPerRun << "\n"
+         << "run_s " << seconds << "\n"
+         << "cpu_program_s " << program << "\n"
+         << "cpu_server_s " << server << "\n"
+         << "canvas_paints " << canvasPaints_ << "\n"
+         << "painted_area " << paintedArea_ << "\n";
+    Write(text.str());
+    QCoreApplication::quit();
+  }
+
+  QString out_;
+  QWidget* window_ = nullptr;
+  bool counting_ = false;
+  long long paintedArea_ = 0;
+  long long canvasPaints_ = 0;
+};
+
+// Runs at every QCoreApplication's construction; only the QApplication
+// (not a QCoreApplication made first to read the arguments) is watched.
+void InstallProbe() {
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+  if (qEnvironmentVariableIsEmpty("FOURBAR_PROBE_OUT")) return;
+  static Probe* const probe = new Probe;
+  QCoreApplication::instance()->installEventFilter(probe);
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(InstallProbe)
