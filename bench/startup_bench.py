@@ -68,7 +68,11 @@ def run_once(command, env, tmp, extra=None, timeout=60):
     if os.path.exists(out):
         for line in open(out):
             key, _, value = line.strip().partition(" ")
-            values[key] = value
+            if key == "widget_paints":
+                name, paints, area = value.split()
+                values.setdefault("widgets", {})[name] = (int(paints), int(area))
+            else:
+                values[key] = value
     if "first_paint_ms" not in values or "error" in values:
         sys.exit(f"startup_bench: {command[0]} gave no figures (exit {proc.returncode}): "
                  f"{values.get('error', '')}\n{proc.stderr.decode(errors='replace')}")
@@ -140,6 +144,18 @@ def cpu(args, programs, env, tmp, xpid):
         together[name] = both
         print(f"| {name} | {frames} | {run_s:.2f} | {prog:.3f} | {serv:.3f} | {both:.3f} | {paints:.1f} |"
               f" {area:.0f} | {per_s:.0f} |")
+    print()
+    for name in names:
+        rs = results[name]
+        system = statistics.median(float(v["cpu_program_system_s"]) / float(v["run_s"]) for v in rs)
+        print(f"{name}: of the program's CPU, {system:.3f} s per s in the kernel")
+    print()
+    print("paints per frame during the runs, by widget (first run of each program): paint events, area in px")
+    for name in names:
+        v = results[name][0]
+        frames = int(v["frames"])
+        widgets = sorted(v.get("widgets", {}).items(), key=lambda w: -w[1][0])
+        print(f"{name}: " + ", ".join(f"{w} {p / frames:.2f} ({a / frames:.0f})" for w, (p, a) in widgets))
     if "fourbar" in together and "old" in together and together["old"] > 0:
         print(f"fourbar / old, program and X server CPU: {together['fourbar'] / together['old']:.2f}")
 

@@ -36,6 +36,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -61,7 +62,9 @@ long long StatusKb(const char* key) {
 }
 
 // User plus system CPU of a process from /proc/PID/stat, in seconds.
-double CpuSeconds(const std::string& pid) {
+// The user and system CPU seconds of a process, both (which 0), user (1) or
+// system (2).
+double CpuSeconds(const std::string& pid, int which = 0) {
   std::ifstream in("/proc/" + pid + "/stat");
   std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   // The command name is in parentheses and may hold blanks: count fields after it.
@@ -72,7 +75,7 @@ double CpuSeconds(const std::string& pid) {
   double ticks = 0;
   // Fields 3.. follow the name; utime and stime are fields 14 and 15.
   for (int n = 3; n <= 15 && fields >> field; ++n) {
-    if (n >= 14) ticks += std::atof(field.c_str());
+    if ((n == 14 && which != 2) || (n == 15 && which != 1)) ticks += std::atof(field.c_str());
   }
   return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
@@ -111,9 +114,17 @@ class Probe : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Paint || !watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
-    if (counting_ && widget->objectName() == QLatin1String("Picture1")) {
-      paintedArea_ += RegionArea(static_cast<QPaintEvent*>(event)->region());
-      ++canvasPaints_;
+    if (counting_) {
+      const long long area = RegionArea(static_cast<QPaintEvent*>(event)->region());
+      const QString name =
+          widget->objectName().isEmpty() ? QString::fromUtf8(widget->metaObject()->className()) : widget->objectName();
+      auto& [paints, painted] = widgetPaints_[name.toStdString()];
+      ++paints;
+      painted += area;
+      if (name == QLatin1String("Picture1")) {
+        paintedArea_ += area;
+        ++canvasPaints_;
+      }
     }
     // The top-level window is painted first of its widgets; the rest and the
     // flush follow in the same delivery, so a queued call runs after them.
@@ -172,6 +183,7 @@ class Probe : public QObject {
     bar->setValue(bar->minimum());
     const std::string xpid = qEnvironmentVariable("FOURBAR_PROBE_XPID").toStdString();
     const double program0 = CpuSeconds("self");
+    const double system0 = CpuSeconds("self", 2);
     const double server0 = xpid.empty() ? 0 : CpuSeconds(xpid);
     const long long wall0 = MonotonicNs();
     counting_ = true;
@@ -181,6 +193,7 @@ class Probe : public QObject {
     counting_ = false;
     const double seconds = (MonotonicNs() - wall0) / 1e9;
     const double program = CpuSeconds("self") - program0;
+    const double system = CpuSeconds("self", 2) - system0;
     const double server = xpid.empty() ? 0 : CpuSeconds(xpid) - server0;
     // A run of step T draws the poses 0, T, ... up to 360 degrees.
     const int framesPerRun = static_cast<int>(360 / step->text().toDouble()) + 1;
@@ -190,9 +203,14 @@ class Probe : public QObject {
          << "frames " << starts * framesPerRun << "\n"
          << "run_s " << seconds << "\n"
          << "cpu_program_s " << program << "\n"
+         << "cpu_program_system_s " << system << "\n"
          << "cpu_server_s " << server << "\n"
          << "canvas_paints " << canvasPaints_ << "\n"
          << "painted_area " << paintedArea_ << "\n";
+    // Every widget painted during the runs: its paint events and their area.
+    for (const auto& [name, counts] : widgetPaints_) {
+      text << "widget_paints " << name << " " << counts.first << " " << counts.second << "\n";
+    }
     Write(text.str());
     QCoreApplication::quit();
   }
@@ -202,6 +220,7 @@ class Probe : public QObject {
   bool counting_ = false;
   long long paintedArea_ = 0;
   long long canvasPaints_ = 0;
+  std::map<std::string, std::pair<long long, long long>> widgetPaints_;
 };
 
 // Runs at every QCoreApplication's construction; only the QApplication

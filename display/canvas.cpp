@@ -127,6 +127,8 @@ void Canvas::DrawCircle(double x, double y, double radius, int colour) {
 void Canvas::BeginPixels() {
   bits_ = drawing_.bits();
   bytesPerLine_ = drawing_.bytesPerLine();
+  width_ = drawing_.width();
+  height_ = drawing_.height();
   dirtyLeft_ = dirtyTop_ = 0;
   dirtyRight_ = dirtyBottom_ = -1;
 }
@@ -136,12 +138,51 @@ void Canvas::EndPixels() {
   if (dirtyRight_ < dirtyLeft_) return;
   const QRect dirty(static_cast<int>(dirtyLeft_), static_cast<int>(dirtyTop_),
                     static_cast<int>(dirtyRight_ - dirtyLeft_ + 1), static_cast<int>(dirtyBottom_ - dirtyTop_ + 1));
-  update(dirty.translated(contentsRect().topLeft()));
+  AddDirty(dirty.translated(contentsRect().topLeft()));
+}
+
+namespace {
+
+long long Area(const QRect& r) { return static_cast<long long>(r.width()) * r.height(); }
+
+}  // namespace
+
+void Canvas::AddDirty(const QRect& box) {
+  // A box within one already asked for since the last paint needs nothing.
+  for (const QRect& asked : askedDirty_) {
+    if (asked.contains(box)) return;
+  }
+  // Otherwise it is merged with those asked for that it overlaps much (their
+  // bounding box is not much larger than they are together), or with the
+  // nearest when many are asked for already, and the merged box is asked for.
+  constexpr std::size_t MostAsked = 8;
+  QRect merged = box;
+  for (;;) {
+    auto best = askedDirty_.end();
+    long long bestGrowth = 0;
+    for (auto p = askedDirty_.begin(); p != askedDirty_.end(); ++p) {
+      const long long growth = Area(*p | merged) - Area(*p) - Area(merged);
+      const bool worth = growth * 4 <= Area(*p) + Area(merged) || askedDirty_.size() >= MostAsked;
+      if (worth && (best == askedDirty_.end() || growth < bestGrowth)) {
+        best = p;
+        bestGrowth = growth;
+      }
+    }
+    if (best == askedDirty_.end()) break;
+    merged |= *best;
+    askedDirty_.erase(best);
+  }
+  askedDirty_.push_back(merged);
+  update(merged);
 }
 
 void Canvas::SetPixel(long long column, long long row, QRgb colour) {
-  if (column < 0 || row < 0 || column >= drawing_.width() || row >= drawing_.height()) return;
+  if (column < 0 || row < 0 || column >= width_ || row >= height_) return;
   reinterpret_cast<QRgb*>(bits_ + row * bytesPerLine_)[column] = colour;
+  Widen(column, row);
+}
+
+void Canvas::Widen(long long column, long long row) {
   if (dirtyRight_ < dirtyLeft_) {
     dirtyLeft_ = dirtyRight_ = column;
     dirtyTop_ = dirtyBottom_ = row;
@@ -166,8 +207,15 @@ void Canvas::RasterLine(QPointF from, QPointF to, QRgb colour) {
   const long long dc = std::llabs(cEnd - c), dr = -std::llabs(rEnd - r);
   const long long sc = c < cEnd ? 1 : -1, sr = r < rEnd ? 1 : -1;
   long long error = dc + dr;
+  // Every pixel of the line lies in the box of its two ends: that box, cut
+  // to the image, is what the line changes, so no pixel needs to widen it.
+  const long long left = std::max(0LL, std::min(c, cEnd)), right = std::min(width_ - 1, std::max(c, cEnd));
+  const long long top = std::max(0LL, std::min(r, rEnd)), bottom = std::min(height_ - 1, std::max(r, rEnd));
+  if (left > right || top > bottom) return;
+  Widen(left, top);
+  Widen(right, bottom);
   for (;;) {
-    SetPixel(c, r, colour);
+    if (c >= 0 && r >= 0 && c < width_ && r < height_) reinterpret_cast<QRgb*>(bits_ + r * bytesPerLine_)[c] = colour;
     if (c == cEnd && r == rEnd) break;
     const long long twice = 2 * error;
     if (twice >= dr) {
@@ -184,20 +232,31 @@ void Canvas::RasterLine(QPointF from, QPointF to, QRgb colour) {
 void Canvas::RefreshInner() { update(contentsRect()); }
 
 void Canvas::paintEvent(QPaintEvent* event) {
-  QFrame::paintEvent(event);
+  // Whatever was asked for is painted now (a paint of the toolkit's own
+  // paints all it was asked for).
+  askedDirty_.clear();
+  const QRect inner = contentsRect();
+  // The border is drawn only where the repaint reaches it.
+  const bool border = !event->region().subtracted(inner).isEmpty();
+  if (border) QFrame::paintEvent(event);
   QPainter painter(this);
   // The focus shows on the border alone: its inner line, next to the
   // drawing, takes the highlight colour. The drawing is never touched.
-  if (hasFocus()) {
+  if (border && hasFocus()) {
     painter.setPen(QPen(palette().color(QPalette::Highlight), 0));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(BorderWidth - 1, BorderWidth - 1, -BorderWidth, -BorderWidth));
   }
   // Only what the repaint asks for is copied from the kept drawing.
-  const QRect inner = contentsRect();
+  // In bands of a few rows: the toolkit hands a copy of more rows to its
+  // thread pool, whose start and wait cost more than so small a copy.
+  constexpr int BandRows = 48;
   for (const QRect& exposed : event->region()) {
     const QRect target = exposed & inner;
-    if (!target.isEmpty()) painter.drawImage(target.topLeft(), drawing_, target.translated(-inner.topLeft()));
+    for (int top = target.top(); top <= target.bottom(); top += BandRows) {
+      const QRect band(target.left(), top, target.width(), std::min(BandRows, target.bottom() - top + 1));
+      painter.drawImage(band.topLeft(), drawing_, band.translated(-inner.topLeft()));
+    }
   }
 }
 
@@ -230,6 +289,24 @@ void Canvas::focusInEvent(QFocusEvent* event) {
 }
 
 CanvasLabel::CanvasLabel(QWidget* parent) : QLabel(parent) {}
+
+QSize CanvasLabel::sizeHint() const {
+  const QString shown = text();
+  if (wordWrap() || textFormat() == Qt::RichText || (textFormat() == Qt::AutoText && Qt::mightBeRichText(shown))) {
+    return QLabel::sizeHint();
+  }
+  // The margins and the indent of a canvas label never change after it is made.
+  constexpr qsizetype MostTexts = 4096;
+  if (font() != measuredFont_ || sizes_.size() >= MostTexts) {
+    sizes_.clear();
+    measuredFont_ = font();
+  }
+  const auto known = sizes_.constFind(shown);
+  if (known != sizes_.constEnd()) return *known;
+  const QSize measured = QLabel::sizeHint();
+  sizes_.insert(shown, measured);
+  return measured;
+}
 
 void CanvasLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }
 

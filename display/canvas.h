@@ -3,11 +3,15 @@
 // it has the focus, the inner line of its border takes the highlight colour.
 #pragma once
 
+#include <QFont>
 #include <QFrame>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
+#include <vector>
 
 namespace fourbar {
 
@@ -64,15 +68,23 @@ class Canvas : public QFrame {
   // pixels it set is repainted, not the whole inner area.
   void BeginPixels();
   void EndPixels();
+  // Asks for the repaint of a box, merged with the boxes asked for since the
+  // last paint that it overlaps much: the toolkit then merges a few large
+  // boxes a frame instead of one for every line and circle.
+  void AddDirty(const QRect& box);
   void SetPixel(long long column, long long row, QRgb colour);
+  // Widens the box of the pixels set to hold this one.
+  void Widen(long long column, long long row);
   void RasterLine(QPointF from, QPointF to, QRgb colour);
   void RefreshInner();
 
   QImage drawing_;
   uchar* bits_ = nullptr;
   qsizetype bytesPerLine_ = 0;
+  long long width_ = 0, height_ = 0;  // of the drawing, while bits_ is taken
   // The box of the pixels set since BeginPixels, as columns and rows.
   long long dirtyLeft_ = 0, dirtyTop_ = 0, dirtyRight_ = -1, dirtyBottom_ = -1;
+  std::vector<QRect> askedDirty_;
   float canvasWidth_ = 0;
   float canvasHeight_ = 0;
   QPointF current_{0, 0};
@@ -86,8 +98,16 @@ class CanvasLabel : public QLabel {
  public:
   explicit CanvasLabel(QWidget* parent = nullptr);
 
+  // The size of a one-line plain text is measured once per text and font:
+  // the angle caption shows the same few texts in every run, frame by frame.
+  QSize sizeHint() const override;
+
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  mutable QHash<QString, QSize> sizes_;
+  mutable QFont measuredFont_;
 };
 
 }  // namespace fourbar
