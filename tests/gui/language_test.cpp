@@ -179,6 +179,28 @@ TEST_F(EnglishWindowTest, SavesPromptAndMessagesAreEnglish) {
   }
 }
 
+TEST_F(EnglishWindowTest, ABadDesignFileSaysSoInEnglish) {
+  TempFolder folder;
+  const std::string notADesign = folder / "notes.fourbar";
+  WriteFile(notADesign, "my notes\n");
+  const std::string cut = folder / "cut.fourbar";
+  WriteFile(cut, "fourbar design 1\nD = 160");
+  const std::pair<std::string, QString> cases[] = {
+      {notADesign, QString::fromStdString(notADesign) +
+                       " is not a four-bar design file (its first line should be fourbar design 1)."},
+      {cut, "Design file " + QString::fromStdString(cut) +
+                ", line 2: the file ends without a line end; it may be cut short."},
+  };
+  for (const auto& [path, message] : cases) {
+    platform.messages.clear();
+    EXPECT_FALSE(form->OpenDesign(QString::fromStdString(path)));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, message);
+    EXPECT_EQ(platform.messages[0].title, "Note");
+    EXPECT_EQ(form->Text1->text(), "150");
+  }
+}
+
 TEST_F(EnglishWindowTest, AFieldThatIsNotANumberSaysSoInEnglish) {
   const std::pair<const char*, const char*> cases[] = {
       {"abc", "Not a number; read as 0"}, {"12abc", "Not a number; read only as 12"}, {"105", ""}};
