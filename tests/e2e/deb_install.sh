@@ -252,8 +252,9 @@ for key in ("D", "A", "B", "C", "E", "delta", "alpha", "step", "theta"):
 for key in ("pause", "speed"):
     if key in inputs and str(inputs[key]) != values[key]:
         wrong.append(f"{key}: file {values[key]!r}, report {inputs[key]!r}")
-if inputs.get("base") is not None:
-    wrong.append(f"base: the file moves no pivot, report {inputs['base']!r}")
+# The base as the file holds it, or where a start leaves it when the file has none.
+if inputs.get("base") != values.get("base", "300,200"):
+    wrong.append(f"base: file {values.get('base')!r}, report {inputs.get('base')!r}")
 if wrong:
     sys.exit("deb: " + "; ".join(wrong))
 EOF
