@@ -108,6 +108,7 @@ TEST_F(ClipboardTest, TheTableCopyRefusesAsSaveDoes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    timerQuiet.reset();  // it blocks the timer of the window that goes
     form = ShowWindow(platform);
     QuietTimer();
     SetSpeedBar(10);
