@@ -26,6 +26,8 @@
 #include <string_view>
 #include <variant>
 
+#include "kinematics/linkage_params.h"
+
 namespace fourbar {
 
 inline constexpr const char* DesignExtension = ".fourbar";
@@ -41,16 +43,9 @@ inline constexpr int SpeedBarDefault = 110;
 // Larger files are refused unread: twice what the longest texts take.
 inline constexpr std::size_t DesignFileMaxBytes = 4 * 1024 * 1024;
 
-// A design as the window holds it; each member starts as the window's default.
-struct Design {
-  std::string D = "150";        // Text1
-  std::string A = "105";        // Text2
-  std::string B = "225";        // Text3
-  std::string C = "195";        // Text4
-  std::string E = "60";         // Text5
-  std::string Delta = "15";     // Text6, degrees
-  std::string Alpha = "30";     // Text7, degrees
-  std::string Step = "5";       // Text8, degrees
+// A design as the window holds it; each member starts as the window's
+// default: the input fields' texts, and these.
+struct Design : InputTexts {
   std::string Theta = "60";     // Text11, degrees
   std::string Pause = "5";      // Text10, seconds
   int Speed = SpeedBarDefault;  // VScroll1
@@ -74,7 +69,7 @@ inline constexpr std::array<DesignText, 10> DesignTexts = {{
     {"E", "Text5", &Design::E},
     {"delta", "Text6", &Design::Delta},
     {"alpha", "Text7", &Design::Alpha},
-    {"step", "Text8", &Design::Step},
+    {"step", "Text8", &Design::StepT},
     {"theta", "Text11", &Design::Theta},
     {"pause", "Text10", &Design::Pause},
 }};

@@ -48,6 +48,8 @@ struct InputTexts {
   // The text of field TextN, N = 1..8 (any other N names Text8).
   const std::string& Field(int textNumber) const;
   std::string& Field(int textNumber);
+
+  bool operator==(const InputTexts&) const = default;
 };
 
 // ReadParams over a set of texts.

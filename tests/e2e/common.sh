@@ -10,6 +10,17 @@ fail() {
 now() { date +%s.%N; }
 # Seconds since a reading of now, with three decimals.
 since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.3f", b - a }'; }
+# stop_processes PID...: ends each process still running and reaps it; empty
+# PIDs are skipped.
+stop_processes() {
+  local pid
+  for pid in "$@"; do
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+      kill "$pid" 2>/dev/null || true
+      wait "$pid" 2>/dev/null || true
+    fi
+  done
+}
 #
 # start_xvfb FIRST LAST SIZE: an Xvfb on the first free display from :FIRST
 # to :LAST with a screen of SIZE (WxH), its log in $tmp/xvfb.log. Sets

@@ -47,14 +47,7 @@ unmount_all() {
 }
 cleanup() {
   local rc=$?
-  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
-    kill "$app_pid" 2>/dev/null || true
-    wait "$app_pid" 2>/dev/null || true
-  fi
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
+  stop_processes "$app_pid" "$xvfb_pid"
   unmount_all
   if [ -n "$(mounts_below)" ]; then
     echo "deb: still mounted below $root: $(mounts_below)" >&2

@@ -58,14 +58,7 @@ cleanup() {
       sed 's/^/  /' "$tmp/app.log" >&2
     fi
   fi
-  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
-    kill "$app_pid" 2>/dev/null || true
-    wait "$app_pid" 2>/dev/null || true
-  fi
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
+  stop_processes "$app_pid" "$xvfb_pid"
   rm -rf "$tmp"
   exit $rc
 }

@@ -47,13 +47,7 @@ cleanup() {
       sed 's/^/  /' "$tmp/app.log" >&2
     fi
   fi
-  local pid
-  for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-      kill "$pid" 2>/dev/null || true
-      wait "$pid" 2>/dev/null || true
-    fi
-  done
+  stop_processes "$app_pid" "$wm_pid" "$xvfb_pid"
   rm -rf "$tmp"
   exit $rc
 }

@@ -70,7 +70,7 @@ std::vector<std::pair<std::string, Design>> OddDesigns() {
   add("exponents and prefixes", [](Design& d) {
     d.Delta = "1.5E1";
     d.Alpha = "3D1";
-    d.Step = "&H5";
+    d.StepT = "&H5";
     d.Theta = "&O74";
   });
   add("empty texts", [](Design& d) {
@@ -317,7 +317,7 @@ TEST(DesignFileTest, AFieldTextTheFileCannotHoldIsNotWritten) {
   add(
       "C1", [](Design& d) { d.Theta = "6\xC2\x9F"; }, "theta");
   add(
-      "not UTF-8", [](Design& d) { d.Step = "\xFF"; }, "step");
+      "not UTF-8", [](Design& d) { d.StepT = "\xFF"; }, "step");
   add(
       "too long", [](Design& d) { d.E = std::string(FieldMaxLength + 1, '6'); }, "E");
   add(

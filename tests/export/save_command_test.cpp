@@ -123,7 +123,7 @@ TEST(SaveCommandTest, ADesignIsWrittenFromTheFieldsWhateverTheRun) {
   window.theta = 12;
   window.stepText = "7";
   window.fields.D = " １６０ ";
-  window.fields.Step = "7";
+  window.fields.StepT = "7";
   window.fields.Speed = 30;
   window.fields.BaseX = static_cast<double>(12.3f);
   const std::string name = folder / "handout.fourbar";
