@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -33,23 +34,21 @@ enum ExitStatus { Success = 0, CheckFailed = 1, UsageError = 2, NotWritten = 3 }
 // A design file that cannot be opened is a mistake in the arguments.
 constexpr int NotOpened = UsageError;
 
-// The input options: the option's name, the field it fills, and what it holds.
-struct InputOption {
-  const char* name;
-  const char* field;
-  const char* meaning;
-};
-
-constexpr InputOption InputOptions[] = {
-    {"D", "Text1", "length of the fixed link D (固定桿D =), default 150"},
-    {"A", "Text2", "length of the crank A (連桿 A =), default 105"},
-    {"B", "Text3", "length of the coupler B (連桿 B =), default 225"},
-    {"C", "Text4", "length of the rocker C (連桿 C =), default 195"},
-    {"E", "Text5", "length of link E, fixed to the coupler at P1 (連桿 E =), default 60"},
-    {"delta", "Text6", "inclination of D in degrees (角度δ=), default 15"},
-    {"alpha", "Text7", "angle of E from the coupler in degrees (角度α=), default 30"},
-    {"step", "Text8", "step of the crank sweep in degrees (計算間隔角度T=), default 5"},
-    {"theta", "Text11", "crank angle of the pose left drawn, 0 to 420 (設定A桿角度θ=), default 60"},
+// The input options are the design file's keys of the input fields D .. theta
+// (the first entries of DesignTexts), each filling the key's field; what
+// each holds, for the help.
+constexpr std::size_t InputOptionCount = 9;
+static_assert(std::string_view(DesignTexts[InputOptionCount - 1].Key) == "theta");
+constexpr const char* InputMeanings[InputOptionCount] = {
+    "length of the fixed link D (固定桿D =), default 150",
+    "length of the crank A (連桿 A =), default 105",
+    "length of the coupler B (連桿 B =), default 225",
+    "length of the rocker C (連桿 C =), default 195",
+    "length of link E, fixed to the coupler at P1 (連桿 E =), default 60",
+    "inclination of D in degrees (角度δ=), default 15",
+    "angle of E from the coupler in degrees (角度α=), default 30",
+    "step of the crank sweep in degrees (計算間隔角度T=), default 5",
+    "crank angle of the pose left drawn, 0 to 420 (設定A桿角度θ=), default 60",
 };
 
 void PrintError(const std::string& text) { std::fprintf(stderr, "fourbar: %s\n", text.c_str()); }
@@ -76,13 +75,7 @@ class ImmediatePlatform final : public Platform {
 // Whether a Start's sweep at this step comes to an end. In the window a step
 // of 0 (or one too small to move the angle) repeats its frame until an edit;
 // without a window nothing would ever come, so such a run is not started.
-bool SweepEnds(double step) {
-  int frames = 0;
-  for (double theta = 0; SweepGoesOn(theta, step); theta += step) {
-    if (++frames > MaxLoopAngles + 1) return false;
-  }
-  return true;
-}
+bool SweepEnds(double step) { return LoopAngleCount(step) <= MaxLoopAngles; }
 
 // "X,Y" as two numbers, each read as a field reads its text.
 std::optional<std::pair<float, float>> BasePoint(const QString& text) {
@@ -123,9 +116,9 @@ std::string JsonReport(const Form1& window, const std::optional<std::string>& ch
                        const std::optional<std::string>& baseText) {
   std::string json = "{\n  \"inputs\": {";
   bool first = true;
-  for (const InputOption& option : InputOptions) {
-    json += std::string(first ? "" : ",") + "\n    " + JsonString(option.name) + ": " +
-            JsonString(window.Control<QLineEdit>(option.field)->text().toStdString());
+  for (std::size_t i = 0; i < InputOptionCount; ++i) {
+    json += std::string(first ? "" : ",") + "\n    " + JsonString(DesignTexts[i].Key) + ": " +
+            JsonString(window.Control<QLineEdit>(DesignTexts[i].Field)->text().toStdString());
     first = false;
   }
   json += ",\n    \"base\": " + (baseText ? JsonString(*baseText) : std::string("null")) + "\n  },\n";
@@ -156,20 +149,14 @@ std::string JsonReport(const Form1& window, const std::optional<std::string>& ch
 // Writes one file as Save would for that name; the reason when it cannot.
 std::optional<std::string> Export(Form1& window, const std::string& typedName) {
   if (typedName.empty()) return "an empty file name";
-  for (const char c : typedName) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return ControlCharacterMessage;
-  }
+  if (HasControlCharacter(typedName)) return ControlCharacterMessage;
   const SaveTarget target = TargetOf(typedName);
   if (target.Format == FileFormat::Design) {
     const Design design = window.FieldsAsDesign();
     if (const auto error = CheckDesignValues(design)) return DesignErrorEnglish(*error, target.FileName);
     return WriteScriptFile(target.FileName, DesignBytes(design));
   }
-  const DrawingSource source{.Model = window.State().Model,
-                             .Step = ReadNumber(window.Text8->text().toStdString()),
-                             .SetAngle = SetAngleOf(window.Text11->text().toStdString()),
-                             .CanvasWidth = window.Picture1->CanvasWidth(),
-                             .CanvasHeight = window.Picture1->CanvasHeight()};
+  const DrawingSource source = SourceOf(window.CurrentSaveRequest(), window.State().Model);
   if (const auto refusal = CheckDrawing(source)) return typedName + ": " + ShownText(*refusal).toStdString();
   WindowPictures pictures(window);
   const auto failure = WriteScriptFile(target.FileName, ExportBytes(target.Format, source, pictures));
@@ -203,8 +190,9 @@ CommandLine::CommandLine()
                      "Start computes, writes the files and prints the report.\n"
                      "A design file (.fourbar) opens in the window, or gives the inputs of a run without it;\n"
                      "input options beside it override its values."));
-  for (const InputOption& option : InputOptions) {
-    inputs_.emplace_back(QString::fromUtf8(option.name), QString::fromUtf8(option.meaning), QStringLiteral("text"));
+  for (std::size_t i = 0; i < InputOptionCount; ++i) {
+    inputs_.emplace_back(QString::fromUtf8(DesignTexts[i].Key), QString::fromUtf8(InputMeanings[i]),
+                         QStringLiteral("text"));
     parser_.addOption(inputs_.back());
   }
   parser_.addOption(base_);
@@ -275,8 +263,7 @@ std::unique_ptr<Form1> CommandLine::MakeWindow(Platform& platform) const {
   auto window = std::make_unique<Form1>(platform);
   if (design_) window->OpenDesign(*design_);
   for (std::size_t i = 0; i < inputs_.size(); ++i) {
-    if (parser_.isSet(inputs_[i]))
-      window->Control<QLineEdit>(InputOptions[i].field)->setText(parser_.value(inputs_[i]));
+    if (parser_.isSet(inputs_[i])) window->Control<QLineEdit>(DesignTexts[i].Field)->setText(parser_.value(inputs_[i]));
   }
   if (basePoint_) window->Picture1_MouseDown(1, basePoint_->first, basePoint_->second);
   return window;
@@ -302,8 +289,7 @@ int CommandLine::Run() {
       if (message != ShownText(SetAngleRangeMessage).toStdString()) check = message;
     }
   } else {
-    const LinkageParams p = window.State().Model.Params = ReadParams(
-        [&window](int n) { return window.Control<QLineEdit>("Text" + std::to_string(n))->text().toStdString(); });
+    const LinkageParams p = window.State().Model.Params = ReadParams(window.FieldsAsDesign());
     if (const auto failure = CheckDesign(p.LinkA, p.LinkB, p.LinkC, p.LinkD)) check = ShownText(*failure).toStdString();
   }
   if (parser_.isSet(json_)) {

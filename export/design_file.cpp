@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
-#include <sstream>
 
 #include "export/number_forms.h"
 
@@ -275,12 +274,12 @@ std::optional<DesignError> CheckDesignValues(const Design& design) {
   return std::nullopt;
 }
 
-void WriteDesign(std::ostream& out, const Design& design) {
+std::string DesignBytes(const Design& design) {
   std::string text = std::string(DesignHeader) + "\n";
   for (const DesignText& field : DesignTexts) text += std::string(field.Key) + " = " + design.*field.Member + "\n";
   text += std::string(SpeedKey) + " = " + std::to_string(design.Speed) + "\n";
   text += std::string(BaseKey) + " = " + BaseText(design) + "\n";
-  out << text;
+  return text;
 }
 
 std::string BaseText(const Design& design) {
@@ -289,12 +288,6 @@ std::string BaseText(const Design& design) {
   text += ',';
   AppendShortest(text, design.BaseY);
   return text;
-}
-
-std::string DesignBytes(const Design& design) {
-  std::ostringstream out(std::ios::out | std::ios::binary);
-  WriteDesign(out, design);
-  return std::move(out).str();
 }
 
 std::string DesignErrorEnglish(const DesignError& error, const std::string& path) {

@@ -34,12 +34,6 @@ inline constexpr const char* DesignExtension = ".fourbar";
 inline constexpr const char* DesignMimeType = "application/x-fourbar-design";
 inline constexpr const char* DesignHeader = "fourbar design 1";
 
-// The longest text a field holds, in UTF-16 units (the fields' maxLength).
-inline constexpr int FieldMaxLength = 65535;
-// The speed bar's range and start value.
-inline constexpr int SpeedBarMin = 10;
-inline constexpr int SpeedBarMax = 210;
-inline constexpr int SpeedBarDefault = 110;
 // Larger files are refused unread: twice what the longest texts take.
 inline constexpr std::size_t DesignFileMaxBytes = 4 * 1024 * 1024;
 
@@ -129,10 +123,9 @@ std::optional<DesignError> CheckDesignValues(const Design& design);
 // The file's bytes: the header, then every key in the order of DesignTexts,
 // speed and base. The base is written as the shortest texts that read back
 // as the same doubles. Requires CheckDesignValues(design) to have passed.
-void WriteDesign(std::ostream& out, const Design& design);
+std::string DesignBytes(const Design& design);
 // The base as the file writes it: "X,Y".
 std::string BaseText(const Design& design);
-std::string DesignBytes(const Design& design);
 
 // The error as the command line tells it, in English, with the file's name.
 std::string DesignErrorEnglish(const DesignError& error, const std::string& path);

@@ -36,11 +36,10 @@ bool Finite(const DrawingPoint& p) {
 }
 
 // The path of one point: slot 0, then the slot of each loop angle.
-DrawingPath Path(const char* name, DrawingColour colour, const SampleTables& t, PointAccessor point, double step) {
+DrawingPath Path(const char* name, DrawingColour colour, const SampleTables& t, PointAccessor point, double step,
+                 int loopAngles) {
   DrawingPath path{name, colour, {}};
-  std::size_t count = 1;
-  ForEachLoopAngle(step, [&](double) { ++count; });
-  path.Points.reserve(count);
+  path.Points.reserve(static_cast<std::size_t>(loopAngles) + 1);
   path.Points.push_back(TablePoint(t, point, 0));
   ForEachLoopAngle(step, [&](double theta) { path.Points.push_back(TablePoint(t, point, SlotOf(theta))); });
   return path;
@@ -48,15 +47,17 @@ DrawingPath Path(const char* name, DrawingColour colour, const SampleTables& t, 
 
 }  // namespace
 
+int LoopAngleCount(double step) {
+  int count = 0;
+  for (double theta = step; SweepGoesOn(theta, step) && count <= MaxLoopAngles; theta += step) ++count;
+  return count;
+}
+
 std::optional<std::string> CheckDrawing(const DrawingSource& source) {
   const double step = source.Step;
   if (step == 0) return WINDOW_TEXT("core", "計算間隔角度T不可為0,請重新輸入!!");
 
-  // Counted by the writers' own accumulation, which is what decides the
-  // length of a file (and whether the loop ends at all).
-  int loopAngles = 0;
-  for (double theta = step; SweepGoesOn(theta, step) && loopAngles <= MaxLoopAngles; theta += step) ++loopAngles;
-  if (loopAngles > MaxLoopAngles) return WINDOW_TEXT("core", "計算間隔角度T太小,最小為0.01度,請重新輸入!!");
+  if (LoopAngleCount(step) > MaxLoopAngles) return WINDOW_TEXT("core", "計算間隔角度T太小,最小為0.01度,請重新輸入!!");
 
   const double setAngle = source.SetAngle;
   if (!(setAngle >= 0 && setAngle < TableSlots)) return SetAngleRangeMessage;
@@ -87,9 +88,10 @@ Drawing BuildDrawing(const DrawingSource& source) {
   using C = DrawingColour;
   Drawing drawing;
   drawing.Extent = {{source.CanvasWidth, NumberKind::Single}, {source.CanvasHeight, NumberKind::Single}};
-  drawing.Paths = {Path("P1", C::Green, t, &SampleTables::CrankPin, source.Step),
-                   Path("P2", C::Cyan, t, &SampleTables::Joint, source.Step),
-                   Path("P3", C::Yellow, t, &SampleTables::TracePoint, source.Step)};
+  const int loopAngles = LoopAngleCount(source.Step);
+  drawing.Paths = {Path("P1", C::Green, t, &SampleTables::CrankPin, source.Step, loopAngles),
+                   Path("P2", C::Cyan, t, &SampleTables::Joint, source.Step, loopAngles),
+                   Path("P3", C::Yellow, t, &SampleTables::TracePoint, source.Step, loopAngles)};
 
   const std::optional<int> pose = SlotOf(source.SetAngle);
   const DrawingPoint p1 = TablePoint(t, &SampleTables::CrankPin, pose);

@@ -83,6 +83,11 @@ void ForEachLoopAngle(double step, Visit visit) {
   for (double theta = step; SweepGoesOn(theta, step); theta += step) visit(theta);
 }
 
+// How many loop angles a step gives, counted by the writers' own
+// accumulation, which is what decides the length of a file (and whether the
+// loop ends at all); counting stops past MaxLoopAngles.
+int LoopAngleCount(double step);
+
 // The drawing as it stands; requires CheckDrawing to have passed for the
 // numbers to be present and finite.
 Drawing BuildDrawing(const DrawingSource& source);

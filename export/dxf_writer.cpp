@@ -43,7 +43,7 @@ class DxfGroups {
     Group(8, layer);
     Group(62, AutoCadColour(colour));
   }
-  const std::string& Text() const { return text_; }
+  std::string Text() && { return std::move(text_); }
 
  private:
   void Code(int code) {
@@ -146,13 +146,18 @@ void WriteEntities(DxfGroups& dxf, const Drawing& drawing) {
 
 }  // namespace
 
-void WriteDxf(std::ostream& out, const Drawing& drawing) {
+std::string DxfText(const Drawing& drawing) {
   DxfGroups dxf;
   WriteHeader(dxf, drawing);
   WriteTables(dxf, drawing);
   WriteEntities(dxf, drawing);
   dxf.Group(0, "EOF");
-  out.write(dxf.Text().data(), static_cast<std::streamsize>(dxf.Text().size()));
+  return std::move(dxf).Text();
+}
+
+void WriteDxf(std::ostream& out, const Drawing& drawing) {
+  const std::string text = DxfText(drawing);
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 }  // namespace fourbar

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 
 #include "export/drawing.h"
 
@@ -12,5 +13,8 @@ namespace fourbar {
 // LINKAGE the pose as lines and circles; every entity has the script's
 // AutoCAD colour. Numbers are plain decimals with the script's digits.
 void WriteDxf(std::ostream& out, const Drawing& drawing);
+
+// The same bytes as one string.
+std::string DxfText(const Drawing& drawing);
 
 }  // namespace fourbar

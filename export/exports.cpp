@@ -1,7 +1,5 @@
 #include "export/exports.h"
 
-#include <sstream>
-
 #include "export/dxf_writer.h"
 #include "export/script_writer.h"
 #include "export/svg_writer.h"
@@ -10,20 +8,15 @@
 namespace fourbar {
 
 std::string ExportBytes(FileFormat format, const DrawingSource& source, PictureFiles& pictures) {
-  // Binary, so that CR LF stands as the writers write it.
-  std::ostringstream out(std::ios::out | std::ios::binary);
   switch (format) {
     case FileFormat::Script:
       return ScriptText(BuildDrawing(source));
     case FileFormat::Dxf:
-      WriteDxf(out, BuildDrawing(source));
-      break;
+      return DxfText(BuildDrawing(source));
     case FileFormat::Svg:
-      WriteSvg(out, BuildDrawing(source));
-      break;
+      return SvgText(BuildDrawing(source));
     case FileFormat::Csv:
-      WriteCsv(out, BuildSweepTable(source.Model, source.Step));
-      break;
+      return CsvText(BuildSweepTable(source.Model, source.Step));
     case FileFormat::Png:
       return pictures.Png();
     case FileFormat::Pdf:
@@ -31,7 +24,7 @@ std::string ExportBytes(FileFormat format, const DrawingSource& source, PictureF
     case FileFormat::Design:
       break;  // not a drawing: Save writes the fields with DesignBytes
   }
-  return std::move(out).str();
+  return {};
 }
 
 }  // namespace fourbar

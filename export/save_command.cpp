@@ -10,16 +10,6 @@
 namespace fourbar {
 namespace {
 
-// A pasted line break or tab in a file name would make a file that no one
-// means to have; the C0 controls and DEL are refused.
-bool HasControlCharacter(const std::string& name) {
-  for (const char c : name) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) return true;
-  }
-  return false;
-}
-
 std::string AbsolutePath(const std::string& fileName) {
   std::error_code ignored;
   const std::filesystem::path absolute = std::filesystem::absolute(fileName, ignored);
@@ -27,6 +17,22 @@ std::string AbsolutePath(const std::string& fileName) {
 }
 
 }  // namespace
+
+bool HasControlCharacter(std::string_view name) {
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) return true;
+  }
+  return false;
+}
+
+DrawingSource SourceOf(const SaveRequest& request, const LinkageModel& model) {
+  return {.Model = model,
+          .Step = ReadNumber(request.Fields.StepT),
+          .SetAngle = SetAngleOf(request.Fields.Theta),
+          .CanvasWidth = request.CanvasWidth,
+          .CanvasHeight = request.CanvasHeight};
+}
 
 SaveOutcome SaveCommand(const SaveRequest& request, const LinkageModel& model, SaveDialogs& dialogs,
                         PictureFiles& pictures) {
@@ -36,7 +42,7 @@ SaveOutcome SaveCommand(const SaveRequest& request, const LinkageModel& model, S
   const std::string typedName = dialogs.PromptFileName(WINDOW_TEXT("core", "請輸入AutoCad Script的檔案名稱:"),
                                                        WINDOW_TEXT("core", "儲存Acad Script檔案"), "Mevoka.scr");
   // Taken before the cancel test: a cancelled Save still takes the step.
-  outcome.StepT = ReadNumber(request.StepText);
+  outcome.StepT = ReadNumber(request.Fields.StepT);
   if (typedName.empty()) return outcome;
   if (HasControlCharacter(typedName)) {
     dialogs.ShowMessage(ControlCharacterMessage, NoticeTitle);
@@ -64,11 +70,7 @@ SaveOutcome SaveCommand(const SaveRequest& request, const LinkageModel& model, S
     return outcome;
   }
 
-  const DrawingSource source{.Model = model,
-                             .Step = *outcome.StepT,
-                             .SetAngle = SetAngleOf(request.SetAngleText),
-                             .CanvasWidth = request.CanvasWidth,
-                             .CanvasHeight = request.CanvasHeight};
+  const DrawingSource source = SourceOf(request, model);
   if (const auto refusal = CheckDrawing(source)) {
     dialogs.ShowMessage(*refusal, NoticeTitle);
     return outcome;

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "export/design_file.h"
 #include "export/exports.h"
@@ -33,9 +34,7 @@ struct SaveRequest {
   bool BaseMoved = false;
   float CanvasWidth = 0;
   float CanvasHeight = 0;
-  std::string StepText;      // the step field Text8
-  std::string SetAngleText;  // the set-angle field Text11
-  Design Fields{};           // the fields' texts, the speed bar and the base as they stand
+  Design Fields{};  // the fields' texts (the step, the set angle…), the speed bar and the base as they stand
 };
 
 // What Save changed, for the window to apply.
@@ -55,6 +54,14 @@ inline constexpr const char* BaseMovedMessage =
 // Told when the typed file name holds a control character (a pasted line break).
 inline constexpr const char* ControlCharacterMessage =
     WINDOW_TEXT("core", "檔案名稱不可含有控制字元(如換行),請重新輸入!!");
+
+// Whether a typed file name holds a C0 control character or DEL: a pasted
+// line break or tab would make a file that no one means to have.
+bool HasControlCharacter(std::string_view name);
+
+// What the drawing of the last run is made from at the moment of the request:
+// the step and the set angle read from their fields.
+DrawingSource SourceOf(const SaveRequest& request, const LinkageModel& model);
 
 // The Click of Save on the model of the last run. Silent during a run;
 // otherwise prompts for a name and re-reads the step (also on cancel). A

@@ -30,7 +30,7 @@ void Stroke(std::string& out, const char* element, const char* id, DrawingColour
 
 }  // namespace
 
-void WriteSvg(std::ostream& out, const Drawing& drawing) {
+std::string SvgText(const Drawing& drawing) {
   const std::string width = PlainNumberText(drawing.Extent.X);
   const std::string height = PlainNumberText(drawing.Extent.Y);
   std::string svg =
@@ -70,7 +70,12 @@ void WriteSvg(std::ostream& out, const Drawing& drawing) {
     svg += " r=\"" + std::to_string(circle.Radius) + "\"/>\n";
   }
   svg += "</g>\n</svg>\n";
-  out.write(svg.data(), static_cast<std::streamsize>(svg.size()));
+  return svg;
+}
+
+void WriteSvg(std::ostream& out, const Drawing& drawing) {
+  const std::string text = SvgText(drawing);
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 }  // namespace fourbar

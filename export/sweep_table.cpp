@@ -31,7 +31,7 @@ std::vector<SweepRow> BuildSweepTable(const LinkageModel& model, double step) {
   return rows;
 }
 
-void WriteCsv(std::ostream& out, const std::vector<SweepRow>& rows) {
+std::string CsvText(const std::vector<SweepRow>& rows) {
   std::string csv = "theta,p1_x,p1_y,p2_x,p2_y,p3_x,p3_y,beta,mu\r\n";
   const auto number = [&csv](double v) {
     if (std::isfinite(v)) AppendShortest(csv, v);
@@ -44,7 +44,12 @@ void WriteCsv(std::ostream& out, const std::vector<SweepRow>& rows) {
     number(r.Mu);
     csv += "\r\n";
   }
-  out.write(csv.data(), static_cast<std::streamsize>(csv.size()));
+  return csv;
+}
+
+void WriteCsv(std::ostream& out, const std::vector<SweepRow>& rows) {
+  const std::string text = CsvText(rows);
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 }  // namespace fourbar

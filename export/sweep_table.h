@@ -3,6 +3,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 #include <vector>
 
 #include "kinematics/linkage_model.h"
@@ -29,5 +30,8 @@ std::vector<SweepRow> BuildSweepTable(const LinkageModel& model, double step);
 // with a period as the decimal sign; lines end in CR LF. A value that is not
 // finite is left empty.
 void WriteCsv(std::ostream& out, const std::vector<SweepRow>& rows);
+
+// The same bytes as one string.
+std::string CsvText(const std::vector<SweepRow>& rows);
 
 }  // namespace fourbar

@@ -33,6 +33,13 @@ using FieldTextSource = std::function<std::string(int textNumber)>;
 // then rounded to a float.
 LinkageParams ReadParams(const FieldTextSource& fieldText);
 
+// The longest text a field holds, in UTF-16 units (the fields' maxLength).
+inline constexpr int FieldMaxLength = 65535;
+// The speed bar's range and start value.
+inline constexpr int SpeedBarMin = 10;
+inline constexpr int SpeedBarMax = 210;
+inline constexpr int SpeedBarDefault = 110;
+
 // The texts of the input fields Text1..Text8, in the fields' order; each
 // holds the window's default text until set.
 struct InputTexts {

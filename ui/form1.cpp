@@ -25,7 +25,6 @@
 #include "kinematics/single_precision.h"
 #include "resources/resource_paths.h"
 #include "ui/control_table.h"
-#include "ui/design_messages.h"
 #include "ui/face_button.h"
 #include "ui/fonts.h"
 #include "ui/number_marks.h"
@@ -39,9 +38,6 @@ namespace fourbar {
 namespace {
 
 constexpr int EscKey = 27;
-
-// Far more than any number needs; a paste of more is cut, quickly.
-constexpr int MaxFieldLength = FieldMaxLength;
 
 // The one local file that a drag carries, if that is all it carries.
 std::optional<QString> DroppedFile(const QMimeData* data) {
@@ -150,7 +146,7 @@ QWidget* MakeControl(const ControlDescription& spec, QWidget* window, QWidget* c
     case ControlKind::LockedField: {
       auto* field = new QLineEdit(text, parent);
       field->setAlignment(Qt::AlignCenter);
-      field->setMaxLength(MaxFieldLength);
+      field->setMaxLength(FieldMaxLength);  // far more than any number needs; a paste of more is cut, quickly
       field->setReadOnly(spec.kind == ControlKind::LockedField);
       SetColours(field, spec, QPalette::Base, QPalette::Text);
       widget = field;
@@ -371,8 +367,6 @@ SaveRequest Form1::CurrentSaveRequest() const {
           .BaseMoved = state_.BaseMoved,
           .CanvasWidth = Picture1->CanvasWidth(),
           .CanvasHeight = Picture1->CanvasHeight(),
-          .StepText = TextIn(*Text8),
-          .SetAngleText = TextIn(*Text11),
           .Fields = FieldsAsDesign()};
 }
 
@@ -402,7 +396,7 @@ bool Form1::OpenDesign(const QString& path) {
   if (platform_.Ending()) return false;
   const DesignResult read = ReadDesignFile(QFile::encodeName(path).toStdString());
   if (const auto* error = std::get_if<DesignError>(&read)) {
-    platform_.ShowMessage(this, DesignErrorText(*error, path), DesignErrorTitle(), MessageIcon::None);
+    PlatformSaveDialogs(platform_, this).ShowDesignError(*error, path.toStdString());
     return false;
   }
   OpenDesign(std::get<Design>(read));

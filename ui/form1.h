@@ -48,6 +48,8 @@ class Form1 : public QWidget {
   void OpenDesign(const Design& design);
   // The fields' texts, the speed bar and the base pivot as they stand.
   Design FieldsAsDesign() const;
+  // What Save, the table copy and an export read of the window now.
+  SaveRequest CurrentSaveRequest() const;
 
   // A control of the table by its name, or nullptr when it has no such
   // name or is not a W.
@@ -94,8 +96,6 @@ class Form1 : public QWidget {
   void CreateControls();
   void SetTabOrder();
   void Connect();
-  // What Save and the table copy read of the window now.
-  SaveRequest CurrentSaveRequest() const;
 
   Platform& platform_;
   WindowState state_;

@@ -62,9 +62,7 @@ struct Window {
   bool baseMoved = false;
   double theta = 60;
   LinkageModel model = CompletedRun();
-  std::string stepText = "5";
-  std::string setAngleText = "60";
-  Design fields;
+  Design fields;  // the step is fields.StepT, the set angle fields.Theta
   PlaceholderPictures pictures;
 
   // A click of Save, its outcome applied as the window applies it.
@@ -73,8 +71,6 @@ struct Window {
                                              .BaseMoved = baseMoved,
                                              .CanvasWidth = CanvasWidth,
                                              .CanvasHeight = CanvasHeight,
-                                             .StepText = stepText,
-                                             .SetAngleText = setAngleText,
                                              .Fields = fields},
                                             model, dialogs, pictures);
     if (outcome.StepT) model.Params.StepT = *outcome.StepT;
@@ -85,7 +81,7 @@ struct Window {
 TEST(SaveCommandTest, SilentDuringARun) {
   Window window;
   window.runActive = true;
-  window.stepText = "7";
+  window.fields.StepT = "7";
   ScriptedDialogs dialogs;
   window.Save(dialogs);
   EXPECT_TRUE(dialogs.prompts.empty());
@@ -100,7 +96,7 @@ TEST(SaveCommandTest, ADrawingIsRefusedAfterABaseMove) {
   TempFolder folder;
   Window window;
   window.baseMoved = true;
-  window.stepText = "7";
+  window.fields.StepT = "7";
   window.theta = 12;
   ScriptedDialogs dialogs;
   dialogs.answers = {folder / "a.scr"};
@@ -121,7 +117,6 @@ TEST(SaveCommandTest, ADesignIsWrittenFromTheFieldsWhateverTheRun) {
   window.model = LinkageModel{};  // no run at all, and the base moved since
   window.baseMoved = true;
   window.theta = 12;
-  window.stepText = "7";
   window.fields.D = " １６０ ";
   window.fields.StepT = "7";
   window.fields.Speed = 30;
@@ -159,7 +154,7 @@ TEST(SaveCommandTest, ADesignTheFileCannotHoldOrPlaceIsNotWritten) {
 
 TEST(SaveCommandTest, ACancelTakesTheStepAndNothingElse) {
   Window window;
-  window.stepText = "7.5";
+  window.fields.StepT = "7.5";
   window.theta = 12;
   ScriptedDialogs dialogs;
   dialogs.answers = {""};
@@ -175,8 +170,8 @@ TEST(SaveCommandTest, WritesTheScriptAndConfirmsOnlyOnceTheFileIsWhole) {
   TempFolder folder;
   Window window;
   window.theta = 12;
-  window.setAngleText = "90.5";
-  window.stepText = "2.5";
+  window.fields.Theta = "90.5";
+  window.fields.StepT = "2.5";
   window.model = CompletedRun(2.5);
   window.model.Params.StepT = 5;  // re-read from the field: 2.5
   const std::string name = folder / "out.scr";
@@ -254,8 +249,8 @@ TEST(SaveCommandTest, RefusalsAndFailuresWriteNothingAndKeepTheta) {
     SCOPED_TRACE(c.message);
     Window window;
     window.theta = 12;
-    window.stepText = c.stepText;
-    window.setAngleText = c.setAngleText;
+    window.fields.StepT = c.stepText;
+    window.fields.Theta = c.setAngleText;
     ScriptedDialogs dialogs;
     dialogs.answers = {folder / c.name};
     window.Save(dialogs);
