@@ -78,7 +78,7 @@ QPointF Canvas::PointOf(QPointF pixel) const { return ImagePosition(pixel.x(), p
 void Canvas::ClearCanvas() {
   drawing_.fill(PaletteColor(0));
   current_ = QPointF(0, 0);
-  RefreshInner();
+  AddDirty(contentsRect());
 }
 
 void Canvas::DrawLine(double x1, double y1, double x2, double y2, int colour) {
@@ -108,6 +108,11 @@ void Canvas::DrawCircle(double x, double y, double radius, int colour) {
   const QRgb rgb = PaletteColor(colour);
   long long dx = RoundToPixel(r);
   long long dy = 0;
+  // Every pixel of the circle lies within dx of its centre on both axes.
+  if (!WidenTo(cx - dx, cy - dx, cx + dx, cy + dx)) {
+    EndPixels();
+    return;
+  }
   long long error = 1 - dx;
   while (dx >= dy) {
     const long long px[8] = {dx, dy, -dy, -dx, -dx, -dy, dy, dx};
@@ -179,19 +184,26 @@ void Canvas::AddDirty(const QRect& box) {
 void Canvas::SetPixel(long long column, long long row, QRgb colour) {
   if (column < 0 || row < 0 || column >= width_ || row >= height_) return;
   reinterpret_cast<QRgb*>(bits_ + row * bytesPerLine_)[column] = colour;
-  Widen(column, row);
 }
 
-void Canvas::Widen(long long column, long long row) {
+bool Canvas::WidenTo(long long left, long long top, long long right, long long bottom) {
+  left = std::max(0LL, left);
+  top = std::max(0LL, top);
+  right = std::min(width_ - 1, right);
+  bottom = std::min(height_ - 1, bottom);
+  if (left > right || top > bottom) return false;
   if (dirtyRight_ < dirtyLeft_) {
-    dirtyLeft_ = dirtyRight_ = column;
-    dirtyTop_ = dirtyBottom_ = row;
-    return;
+    dirtyLeft_ = left;
+    dirtyTop_ = top;
+    dirtyRight_ = right;
+    dirtyBottom_ = bottom;
+    return true;
   }
-  dirtyLeft_ = std::min(dirtyLeft_, column);
-  dirtyRight_ = std::max(dirtyRight_, column);
-  dirtyTop_ = std::min(dirtyTop_, row);
-  dirtyBottom_ = std::max(dirtyBottom_, row);
+  dirtyLeft_ = std::min(dirtyLeft_, left);
+  dirtyRight_ = std::max(dirtyRight_, right);
+  dirtyTop_ = std::min(dirtyTop_, top);
+  dirtyBottom_ = std::max(dirtyBottom_, bottom);
+  return true;
 }
 
 // `from` and `to` are image positions (rows grow downward).
@@ -207,15 +219,10 @@ void Canvas::RasterLine(QPointF from, QPointF to, QRgb colour) {
   const long long dc = std::llabs(cEnd - c), dr = -std::llabs(rEnd - r);
   const long long sc = c < cEnd ? 1 : -1, sr = r < rEnd ? 1 : -1;
   long long error = dc + dr;
-  // Every pixel of the line lies in the box of its two ends: that box, cut
-  // to the image, is what the line changes, so no pixel needs to widen it.
-  const long long left = std::max(0LL, std::min(c, cEnd)), right = std::min(width_ - 1, std::max(c, cEnd));
-  const long long top = std::max(0LL, std::min(r, rEnd)), bottom = std::min(height_ - 1, std::max(r, rEnd));
-  if (left > right || top > bottom) return;
-  Widen(left, top);
-  Widen(right, bottom);
+  // Every pixel of the line lies in the box of its two ends.
+  if (!WidenTo(std::min(c, cEnd), std::min(r, rEnd), std::max(c, cEnd), std::max(r, rEnd))) return;
   for (;;) {
-    if (c >= 0 && r >= 0 && c < width_ && r < height_) reinterpret_cast<QRgb*>(bits_ + r * bytesPerLine_)[c] = colour;
+    SetPixel(c, r, colour);
     if (c == cEnd && r == rEnd) break;
     const long long twice = 2 * error;
     if (twice >= dr) {
@@ -228,8 +235,6 @@ void Canvas::RasterLine(QPointF from, QPointF to, QRgb colour) {
     }
   }
 }
-
-void Canvas::RefreshInner() { update(contentsRect()); }
 
 void Canvas::paintEvent(QPaintEvent* event) {
   // Whatever was asked for is painted now (a paint of the toolkit's own

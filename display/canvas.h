@@ -72,11 +72,12 @@ class Canvas : public QFrame {
   // last paint that it overlaps much: the toolkit then merges a few large
   // boxes a frame instead of one for every line and circle.
   void AddDirty(const QRect& box);
+  // Sets a pixel that lies in the image; does nothing elsewhere.
   void SetPixel(long long column, long long row, QRgb colour);
-  // Widens the box of the pixels set to hold this one.
-  void Widen(long long column, long long row);
+  // Widens the box of the pixels set to hold the pixels from (left, top) to
+  // (right, bottom) that lie in the image; false when none does.
+  bool WidenTo(long long left, long long top, long long right, long long bottom);
   void RasterLine(QPointF from, QPointF to, QRgb colour);
-  void RefreshInner();
 
   QImage drawing_;
   uchar* bits_ = nullptr;

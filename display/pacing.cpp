@@ -9,6 +9,7 @@
 
 #include "display/field_text.h"
 #include "display/platform.h"
+#include "kinematics/linkage_params.h"
 #include "kinematics/number_text.h"
 
 namespace fourbar {
@@ -16,7 +17,7 @@ namespace fourbar {
 namespace {
 
 constexpr int SlowestFrameWaitMs = 500;
-constexpr int SlowestBarValue = 210;
+constexpr int SlowestBarValue = SpeedBarMax;  // the bottom of the bar
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
