@@ -86,6 +86,13 @@ std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
+bool SpeedInRange(int value) { return value >= SpeedBarMin && value <= SpeedBarMax; }
+
+// The window holds the base as floats.
+bool HoldsAsFloat(double value) {
+  return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
+}
+
 std::optional<int> SpeedOf(std::string_view text) {
   text = TrimBlanks(text);
   if (text.empty() || text.size() > 9) return std::nullopt;
@@ -94,7 +101,7 @@ std::optional<int> SpeedOf(std::string_view text) {
   }
   int value = 0;
   std::from_chars(text.data(), text.data() + text.size(), value);
-  if (value < SpeedBarMin || value > SpeedBarMax) return std::nullopt;
+  if (!SpeedInRange(value)) return std::nullopt;
   return value;
 }
 
@@ -111,7 +118,7 @@ std::optional<double> CoordinateOf(std::string_view text) {
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) return std::nullopt;
+  if (!HoldsAsFloat(value)) return std::nullopt;
   return value;
 }
 
@@ -263,11 +270,11 @@ std::optional<DesignError> CheckDesignValues(const Design& design) {
       return DesignError{.Kind = DesignErrorKind::Unwritable, .Key = text.Key};
     }
   }
-  if (design.Speed < SpeedBarMin || design.Speed > SpeedBarMax) {
+  if (!SpeedInRange(design.Speed)) {
     return DesignError{.Kind = DesignErrorKind::Unwritable, .Key = SpeedKey};
   }
   for (const double coordinate : {design.BaseX, design.BaseY}) {
-    if (!std::isfinite(coordinate) || std::fabs(coordinate) > std::numeric_limits<float>::max()) {
+    if (!HoldsAsFloat(coordinate)) {
       return DesignError{.Kind = DesignErrorKind::Unwritable, .Key = BaseKey};
     }
   }
