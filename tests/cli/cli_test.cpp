@@ -2,9 +2,7 @@
 // (no DISPLAY, no QT_QPA_PLATFORM), from a scratch folder; its output, its
 // files and its exit status.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -27,14 +25,8 @@ Result Fourbar(const std::string& arguments, const std::string& folder, const st
   const std::string command = "cd '" + folder + "' && env -u DISPLAY -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY " +
                               "-u FOURBAR_LANG " + environment + " " + FOURBAR_PROGRAM + " " + arguments + " 2> '" +
                               errFile + "'";
-  Result result;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return result;
-  std::array<char, 4096> buffer;
-  while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) result.out.append(buffer.data(), n);
-  const int status = ::pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  result.err = ReadFile(errFile);
+  const CommandResult run = RunCommand(command);
+  const Result result{.status = run.status, .out = run.output, .err = ReadFile(errFile)};
   std::remove(errFile.c_str());
   return result;
 }

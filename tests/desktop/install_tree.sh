@@ -26,6 +26,7 @@ for s in "${sizes[@]}"; do want+=("usr/share/icons/hicolor/${s}x$s/apps/fourbar.
 got=$(cd "$dest" && find . -type f -o -type l | sed 's|^\./||' | sort)
 [ "$got" = "$(printf '%s\n' "${want[@]}" | sort)" ] || fail "installed: [$(echo $got)]"
 
+# Byte for byte the files that validate_metadata.sh validates.
 cmp -s "$dest/usr/share/applications/fourbar.desktop" "$resources/fourbar.desktop" || fail "the desktop entry changed on its way"
 cmp -s "$dest/usr/share/metainfo/org.example.fourbar.metainfo.xml" "$resources/fourbar.metainfo.xml" || fail "the metainfo changed"
 cmp -s "$dest/usr/share/mime/packages/fourbar-design.xml" "$resources/fourbar-design.xml" || fail "the MIME XML changed"
@@ -39,8 +40,6 @@ done
 # its component id, and valid.
 out=$(appstreamcli validate-tree --no-net --pedantic --no-color "$dest" 2>&1) || fail "appstreamcli validate-tree: $out"
 [ "$out" = "✔ Validation was successful." ] || fail "appstreamcli validate-tree: $out"
-out=$(desktop-file-validate "$dest/usr/share/applications/fourbar.desktop" 2>&1) && [ -z "$out" ] ||
-  fail "desktop-file-validate: $out"
 
 # The MIME database of a fresh user data folder, with only the system's own
 # types beside it.

@@ -230,13 +230,15 @@ say "fourbar --json (offscreen) reports as the built program does"
 # The design file's values are the report's inputs.
 in_root env QT_QPA_PLATFORM=offscreen fourbar --json /tmp/handout.fourbar >"$tmp/handout.json" 2>"$tmp/json.err" ||
   fail "fourbar --json /tmp/handout.fourbar: $(cat "$tmp/json.err")"
-python3 - "$design" "$tmp/handout.json" <<'EOF' || fail "the report's inputs are not the design file's values"
+python3 - "$source/tests/export" "$design" "$tmp/handout.json" <<'EOF' || fail "the report's inputs are not the design file's values"
 import json, sys
 
-lines = open(sys.argv[1], encoding="utf-8").read().splitlines()
-assert lines[0] == "fourbar design 1", lines[0]
-values = dict((k.strip(), v.strip()) for k, v in (line.split("=", 1) for line in lines[1:]))
-inputs = json.load(open(sys.argv[2], encoding="utf-8"))["inputs"]
+sys.dont_write_bytecode = True  # no __pycache__ in the source folder
+sys.path.insert(0, sys.argv[1])
+from read_design import read
+
+values = read(sys.argv[2])
+inputs = json.load(open(sys.argv[3], encoding="utf-8"))["inputs"]
 wrong = []
 for key in ("D", "A", "B", "C", "E", "delta", "alpha", "step", "theta"):
     if inputs.get(key) != values[key]:

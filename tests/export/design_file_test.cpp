@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <limits>
@@ -333,22 +331,14 @@ TEST(DesignFileTest, AFieldTextTheFileCannotHoldIsNotWritten) {
             "character, say)");
 }
 
-// Reading as a user without special rights, in a child process when the
-// tests run as root (root may read anything).
+// The kind of error in reading `path` as a user without special rights, or
+// -1 when the file is read.
 DesignErrorKind KindReadAsOrdinaryUser(const std::string& path) {
-  const auto kind = [&] {
+  const std::string kind = AsOrdinaryUser([&] {
     const DesignResult r = ReadDesignFile(path);
-    return std::holds_alternative<Design>(r) ? -1 : static_cast<int>(std::get<DesignError>(r).Kind);
-  };
-  if (::geteuid() != 0) return static_cast<DesignErrorKind>(kind());
-  const pid_t child = ::fork();
-  if (child == 0) {
-    constexpr uid_t Nobody = 65534;
-    ::_exit(::setgid(Nobody) == 0 && ::setuid(Nobody) == 0 ? kind() + 1 : 255);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return static_cast<DesignErrorKind>(WEXITSTATUS(status) - 1);
+    return std::to_string(std::holds_alternative<Design>(r) ? -1 : static_cast<int>(std::get<DesignError>(r).Kind));
+  });
+  return static_cast<DesignErrorKind>(std::stoi(kind));
 }
 
 TEST(DesignFileTest, FilesThatCannotBeRead) {

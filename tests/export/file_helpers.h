@@ -1,15 +1,20 @@
-// Files for tests: a fresh folder, whole-file reads and writes, the working
-// folder, and a file-size limit that makes writes fail like a full disk.
+// Files and processes for tests: a fresh folder, whole-file reads and
+// writes, the working folder, a file-size limit that makes writes fail like a
+// full disk, a shell command's output, and a run without root's rights.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <sstream>
@@ -97,5 +102,50 @@ class FileSizeLimit {
   rlimit previous_{};
   void (*previousHandler_)(int) = nullptr;
 };
+
+// Runs `function` as a user without special rights: in a child process that
+// gives up root for nobody when the tests run as root (root may read and
+// write anything), as it is otherwise. Returns what the function returned.
+inline std::string AsOrdinaryUser(const std::function<std::string()>& function) {
+  if (::geteuid() != 0) return function();
+  int fds[2];
+  EXPECT_EQ(::pipe(fds), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(fds[0]);
+    constexpr uid_t Nobody = 65534;
+    const std::string result = ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0 ? function() : "setuid failed";
+    const ssize_t ignored = ::write(fds[1], result.data(), result.size());
+    (void)ignored;
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  std::string result;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) result.append(buffer, static_cast<std::size_t>(n));
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return result;
+}
+
+struct CommandResult {
+  int status = -1;  // the exit status, or -1 when it could not run or did not exit
+  std::string output;
+};
+
+// Runs `command` through the shell and reads its standard output; the
+// command redirects its standard error itself where that is wanted.
+inline CommandResult RunCommand(const std::string& command) {
+  CommandResult result;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return result;
+  std::array<char, 4096> buffer;
+  while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
+    result.output.append(buffer.data(), n);
+  const int status = ::pclose(pipe);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
 
 }  // namespace fourbar::testing

@@ -4,8 +4,6 @@
 // that does not divide 360.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <map>
 #include <sstream>
 #include <string>
@@ -20,23 +18,6 @@
 
 namespace fourbar::testing {
 namespace {
-
-struct Output {
-  int status;
-  std::string text;
-};
-
-// Runs a shell command; its standard output and exit status.
-Output RunCommand(const std::string& command) {
-  Output output{-1, ""};
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return output;
-  std::array<char, 4096> buffer;
-  while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.text.append(buffer.data(), n);
-  const int status = ::pclose(pipe);
-  output.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return output;
-}
 
 std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
@@ -73,18 +54,12 @@ Drawing DrawingOf(const Case& c) {
       {.Model = c.model, .Step = c.step, .SetAngle = 60, .CanvasWidth = CanvasWidth, .CanvasHeight = CanvasHeight});
 }
 
-template <class Write, class Source>
-std::string Written(Write write, const Source& source) {
-  std::ostringstream out(std::ios::out | std::ios::binary);
-  write(out, source);
-  return out.str();
-}
-
 std::map<std::string, long> ColourCounts(const std::string& picture) {
-  const Output counted = RunCommand("/usr/bin/python3 " FOURBAR_TEST_SCRIPTS "/count_colours.py " + Quoted(picture));
-  EXPECT_EQ(counted.status, 0) << counted.text;
+  const CommandResult counted =
+      RunCommand("/usr/bin/python3 " FOURBAR_TEST_SCRIPTS "/count_colours.py " + Quoted(picture) + " 2>&1");
+  EXPECT_EQ(counted.status, 0) << counted.output;
   std::map<std::string, long> counts;
-  std::istringstream in(counted.text);
+  std::istringstream in(counted.output);
   for (std::string name; in >> name;) in >> counts[name];
   return counts;
 }
@@ -95,10 +70,11 @@ TEST(FormatsTest, DxfReadsBackAsTheScriptsCoordinatesInEzdxf) {
     TempFolder folder;
     const Drawing drawing = DrawingOf(c);
     WriteFile(folder / "a.dxf", Written(WriteDxf, drawing));
-    const Output read = RunCommand("/usr/bin/python3 " FOURBAR_TEST_SCRIPTS "/read_dxf.py " + Quoted(folder / "a.dxf"));
-    ASSERT_EQ(read.status, 0) << read.text;
+    const CommandResult read =
+        RunCommand("/usr/bin/python3 " FOURBAR_TEST_SCRIPTS "/read_dxf.py " + Quoted(folder / "a.dxf") + " 2>&1");
+    ASSERT_EQ(read.status, 0) << read.output;
 
-    std::istringstream lines(read.text);
+    std::istringstream lines(read.output);
     std::string line;
     std::vector<std::vector<std::string>> items;
     while (std::getline(lines, line)) items.push_back(Words(line));
@@ -147,12 +123,13 @@ TEST(FormatsTest, LibreCadPrintsTheDxf) {
     WriteFile(folder / "a.dxf", Written(WriteDxf, DrawingOf(c)));
     ::mkdir((folder / "runtime").c_str(), 0700);
     // It can hang on a file it cannot read: a time-out counts as a failure.
-    const Output printed = RunCommand("cd " + Quoted(folder.Path().string()) +
-                                      " && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + Quoted(folder / "runtime") +
-                                      " timeout 60 librecad dxf2pdf -a -t . a.dxf");
-    ASSERT_EQ(printed.status, 0) << printed.text;
-    const Output page = RunCommand("pdftoppm -r 40 -png " + Quoted(folder / "a.pdf") + " " + Quoted(folder / "page"));
-    ASSERT_EQ(page.status, 0) << page.text;
+    const CommandResult printed =
+        RunCommand("cd " + Quoted(folder.Path().string()) + " && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" +
+                   Quoted(folder / "runtime") + " timeout 60 librecad dxf2pdf -a -t . a.dxf 2>&1");
+    ASSERT_EQ(printed.status, 0) << printed.output;
+    const CommandResult page =
+        RunCommand("pdftoppm -r 40 -png " + Quoted(folder / "a.pdf") + " " + Quoted(folder / "page") + " 2>&1");
+    ASSERT_EQ(page.status, 0) << page.output;
     const auto counts = ColourCounts(folder / "page-1.png");
     for (const char* path : {"green", "cyan", "yellow"}) EXPECT_GT(counts.at(path), 100) << path;
   }
@@ -163,13 +140,14 @@ TEST(FormatsTest, SvgIsValidSvg11AndDrawsEachPathInItsColour) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
     WriteFile(folder / "a.svg", Written(WriteSvg, DrawingOf(c)));
-    const Output valid = RunCommand(
+    const CommandResult valid = RunCommand(
         "xmllint --noout --nonet --dtdvalid "
         "/usr/share/xml/w3c-sgml-lib/schema/dtd/REC-SVG11-20110816/svg11.dtd " +
-        Quoted(folder / "a.svg"));
-    EXPECT_EQ(valid.status, 0) << valid.text;
-    const Output drawn = RunCommand("rsvg-convert -o " + Quoted(folder / "a.png") + " " + Quoted(folder / "a.svg"));
-    ASSERT_EQ(drawn.status, 0) << drawn.text;
+        Quoted(folder / "a.svg") + " 2>&1");
+    EXPECT_EQ(valid.status, 0) << valid.output;
+    const CommandResult drawn =
+        RunCommand("rsvg-convert -o " + Quoted(folder / "a.png") + " " + Quoted(folder / "a.svg") + " 2>&1");
+    ASSERT_EQ(drawn.status, 0) << drawn.output;
     const auto counts = ColourCounts(folder / "a.png");
     for (const char* path : {"green", "cyan", "yellow"}) EXPECT_GT(counts.at(path), 300) << path;
     EXPECT_GT(counts.at("black"), 729 * 640 * 9 / 10);
@@ -183,17 +161,17 @@ TEST(FormatsTest, CsvReadsInPythonsCsvModuleAsTheSampleTable) {
     const std::vector<SweepRow> rows = BuildSweepTable(c.model, c.step);
     WriteFile(folder / "a.csv", Written(WriteCsv, rows));
     // Every field a number; prints the number of rows, the header, the first row.
-    const Output read = RunCommand(
+    const CommandResult read = RunCommand(
         "/usr/bin/python3 -c \"import csv, sys\n"
         "rows = list(csv.reader(open(sys.argv[1], newline='')))\n"
         "assert all(len(r) == 9 for r in rows)\n"
         "[float(x) for r in rows[1:] for x in r]\n"
         "print(len(rows) - 1); print(','.join(rows[0])); print(' '.join(repr(float(x)) for x in rows[1]))\" " +
-        Quoted(folder / "a.csv"));
-    ASSERT_EQ(read.status, 0) << read.text;
+        Quoted(folder / "a.csv") + " 2>&1");
+    ASSERT_EQ(read.status, 0) << read.output;
     const std::vector<std::string> lines = [&] {
       std::vector<std::string> l;
-      std::istringstream in(read.text);
+      std::istringstream in(read.output);
       for (std::string s; std::getline(in, s);) l.push_back(s);
       return l;
     }();

@@ -1,4 +1,5 @@
-// Models as a completed Start leaves them, and scripts split into lines.
+// Models as a completed Start leaves them, what a writer puts out, and
+// scripts split into lines.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -34,15 +35,21 @@ inline LinkageModel CompletedRun(double step = 5) {
   return model;
 }
 
+// The bytes `write` puts out for `source`, as a binary file receives them.
+template <class Write, class Source>
+std::string Written(Write write, const Source& source) {
+  std::ostringstream out(std::ios::out | std::ios::binary);
+  write(out, source);
+  return out.str();
+}
+
 inline std::string ScriptOf(const LinkageModel& model, const std::string& setAngle = "60", float width = CanvasWidth,
                             float height = CanvasHeight) {
-  std::ostringstream out(std::ios::out | std::ios::binary);
-  WriteScript(out, BuildDrawing({.Model = model,
-                                 .Step = model.Params.StepT,
-                                 .SetAngle = SetAngleOf(setAngle),
-                                 .CanvasWidth = width,
-                                 .CanvasHeight = height}));
-  return out.str();
+  return Written(WriteScript, BuildDrawing({.Model = model,
+                                            .Step = model.Params.StepT,
+                                            .SetAngle = SetAngleOf(setAngle),
+                                            .CanvasWidth = width,
+                                            .CanvasHeight = height}));
 }
 
 // The lines of a script without their CR LF. Fails the test when a line

@@ -12,7 +12,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -200,32 +199,6 @@ TEST(ScriptFileTest, NamesThatAreNoRegularFileAreRefused) {
   EXPECT_TRUE(S_ISLNK(ModeOf(folder / "to-folder")));
 }
 
-// Runs `save` as a user without special rights: in a child process that
-// gives up root when the tests run as root (root may write anything), as it
-// is otherwise. Returns what the save returned, or "ok".
-std::string AsOrdinaryUser(const std::function<std::optional<std::string>()>& save) {
-  if (::geteuid() != 0) return save().value_or("ok");
-  int fds[2];
-  EXPECT_EQ(::pipe(fds), 0);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(fds[0]);
-    constexpr uid_t Nobody = 65534;
-    std::string result = ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0 ? save().value_or("ok") : "setuid failed";
-    const ssize_t ignored = ::write(fds[1], result.data(), result.size());
-    (void)ignored;
-    ::_exit(0);
-  }
-  ::close(fds[1]);
-  std::string result;
-  char buffer[512];
-  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) result.append(buffer, static_cast<std::size_t>(n));
-  ::close(fds[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return result;
-}
-
 TEST(ScriptFileTest, FilesAndFoldersTheUserMayNotWrite) {
   TempFolder folder;
   ::chmod(folder.Path().c_str(), 0777);
@@ -238,15 +211,16 @@ TEST(ScriptFileTest, FilesAndFoldersTheUserMayNotWrite) {
   ::chmod(locked.c_str(), 0555);
 
   // Refused as a truncating open would refuse it; the old file stays.
-  EXPECT_EQ(AsOrdinaryUser([&] { return WriteScriptFile(folder / "read-only.scr", "new"); }),
+  EXPECT_EQ(AsOrdinaryUser([&] { return WriteScriptFile(folder / "read-only.scr", "new").value_or("ok"); }),
             "無法寫入檔案 " + (folder / "read-only.scr") + ": 沒有寫入的權限");
   EXPECT_EQ(ReadFile(folder / "read-only.scr"), "old");
   // A folder that takes no new file: the writable file is written in place.
-  EXPECT_EQ(AsOrdinaryUser([&] { return WriteScriptFile((locked / "writable.scr").string(), "new"); }), "ok");
+  EXPECT_EQ(AsOrdinaryUser([&] { return WriteScriptFile((locked / "writable.scr").string(), "new").value_or("ok"); }),
+            "ok");
   EXPECT_EQ(ReadFile((locked / "writable.scr").string()), "new");
   EXPECT_EQ(ModeOf((locked / "writable.scr").string()) & 07777, 0666u);
   // ... and a new file cannot be made there.
-  EXPECT_EQ(AsOrdinaryUser([&] { return WriteScriptFile((locked / "new.scr").string(), "new"); }),
+  EXPECT_EQ(AsOrdinaryUser([&] { return WriteScriptFile((locked / "new.scr").string(), "new").value_or("ok"); }),
             "無法寫入檔案 " + (locked / "new.scr").string() + ": 沒有寫入的權限");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(locked), {}), 1);
   ::chmod(locked.c_str(), 0755);  // so that the folder can be removed

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,13 +20,6 @@ namespace {
 
 Drawing DefaultDrawing() {
   return BuildDrawing({.Model = CompletedRun(5), .Step = 5, .SetAngle = 60, .CanvasWidth = 729, .CanvasHeight = 640});
-}
-
-template <class Write, class Source>
-std::string Written(Write write, const Source& source) {
-  std::ostringstream out(std::ios::out | std::ios::binary);
-  write(out, source);
-  return out.str();
 }
 
 TEST(WritersTest, DefaultDrawingAsDxfAndSvgByteForByte) {

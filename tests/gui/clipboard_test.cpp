@@ -40,7 +40,7 @@ class ClipboardTest : public WindowTest {
   // The bytes Save writes for this name, its confirmation cleared.
   std::string Saved(const std::string& name) {
     platform.answers = {QString::fromStdString(name)};
-    QTest::mouseClick(form->Command3, Qt::LeftButton);
+    ClickSave();
     EXPECT_EQ(platform.messages.size(), 1u);
     platform.messages.clear();
     return ReadFile(folder / name);

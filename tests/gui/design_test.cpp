@@ -6,7 +6,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QTest>
 #include <QUrl>
 #include <optional>
 #include <string>
@@ -194,7 +193,7 @@ TEST_F(DesignTest, SaveWritesTheFieldsAndTheBaseAsTheyStand) {
   SetSpeedBar(200);
   PressCanvasPixel(100, 590);  // the point (100, 50): no Start since
   platform.answers = {"handout.fourbar"};
-  QTest::mouseClick(form->Command3, Qt::LeftButton);
+  ClickSave();
 
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].text,
@@ -227,7 +226,7 @@ TEST_F(DesignTest, SaveRefusesAFieldThatHoldsAControlCharacter) {
   const WorkingFolder inFolder(folder.Path());
   form->Text2->setText(QStringLiteral("10\n5"));  // pasted
   platform.answers = {"a.fourbar"};
-  QTest::mouseClick(form->Command3, Qt::LeftButton);
+  ClickSave();
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].text,
             QStringLiteral("連桿 A(A)的內容含有控制字元(如換行),無法存成設計檔 a.fourbar!!"));

@@ -4,7 +4,6 @@
 
 #include <QMenu>
 #include <QRegularExpression>
-#include <QTest>
 #include <cerrno>
 #include <string>
 #include <vector>
@@ -154,14 +153,12 @@ TEST_F(EnglishWindowTest, TheRunsWarningsAreEnglish) {
 TEST_F(EnglishWindowTest, SavesPromptAndMessagesAreEnglish) {
   TempFolder folder;
   const WorkingFolder inFolder(folder.Path());
-  const auto click = [this] { QTest::mouseClick(form->Command3, Qt::LeftButton); };
-
-  click();  // before any Start: refused once the name (the default) is given
+  ClickSave();  // before any Start: refused once the name (the default) is given
   ClickStart();
   platform.answers = {"missing/x.scr", "a\nb.scr", "Mevoka.scr"};
-  click();
-  click();
-  click();
+  ClickSave();
+  ClickSave();
+  ClickSave();
   ASSERT_EQ(platform.prompts.size(), 4u);
   EXPECT_EQ(platform.prompts[0].prompt, "File name of the AutoCAD script:");
   EXPECT_EQ(platform.prompts[0].title, "Save AutoCAD Script File");

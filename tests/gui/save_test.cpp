@@ -4,7 +4,6 @@
 
 #include <QTest>
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <optional>
 #include <set>
@@ -32,8 +31,6 @@ class SaveTest : public WindowTest {
     SetSpeedBar(10);  // 10 ms frames
     inFolder.emplace(folder.Path());
   }
-
-  void ClickSave() { QTest::mouseClick(form->Command3, Qt::LeftButton); }
 
   // The messages shown since the test began, as (text, title) with no icon.
   void ExpectMessages(const std::vector<std::pair<QString, QString>>& expected) const {
@@ -257,23 +254,13 @@ TEST_F(SaveTest, AFailedWriteKeepsTheOldFile) {
   EXPECT_EQ(form->State().Theta, 60);
 }
 
-// The output of a command run through the shell, and whether it succeeded.
-std::pair<bool, std::string> Shell(const std::string& command) {
-  std::string output;
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return {false, output};
-  char buffer[4096];
-  while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-  return {::pclose(pipe) == 0, output};
-}
-
 TEST_F(SaveTest, APngIsTheCanvasAsShownCaptionsIncluded) {
   for (const PictureCase& c : PictureCases()) {
     SCOPED_TRACE(c.name);
     const std::string name = StartAndSave(c, "png", QStringLiteral("PNG圖片已儲存好了!!"));
     // ImageMagick reads it as a PNG of the canvas's size.
-    const auto [identified, identity] = Shell("identify -format '%m %wx%h' " + folder / name);
-    EXPECT_TRUE(identified) << identity;
+    const auto [identifyStatus, identity] = RunCommand("identify -format '%m %wx%h' " + folder / name + " 2>&1");
+    EXPECT_EQ(identifyStatus, 0) << identity;
     EXPECT_EQ(identity, "PNG 729x640");
     const QImage saved(QString::fromStdString(folder / name));
     const QImage shown = form->Picture1->grab(form->Picture1->contentsRect()).toImage();
@@ -295,12 +282,12 @@ TEST_F(SaveTest, APdfIsAnA4ReportWithItsFontsEmbedded) {
   for (const PictureCase& c : PictureCases()) {
     SCOPED_TRACE(c.name);
     const std::string name = StartAndSave(c, "pdf", QStringLiteral("PDF報告已儲存好了!!"));
-    const auto [infoRead, info] = Shell("pdfinfo " + folder / name);
-    ASSERT_TRUE(infoRead) << info;
+    const auto [infoStatus, info] = RunCommand("pdfinfo " + folder / name + " 2>&1");
+    ASSERT_EQ(infoStatus, 0) << info;
     EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
     EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
-    const auto [fontsRead, fonts] = Shell("pdffonts " + folder / name);
-    ASSERT_TRUE(fontsRead) << fonts;
+    const auto [fontsStatus, fonts] = RunCommand("pdffonts " + folder / name + " 2>&1");
+    ASSERT_EQ(fontsStatus, 0) << fonts;
     EXPECT_NE(fonts.find("UMingTW"), std::string::npos) << fonts;
     // Every font embedded: the column "emb", fifth from the end of a font's line.
     std::istringstream lines(fonts);
@@ -314,8 +301,8 @@ TEST_F(SaveTest, APdfIsAnA4ReportWithItsFontsEmbedded) {
       ASSERT_GE(words.size(), 6u) << line;
       EXPECT_EQ(words[words.size() - 5], "yes") << line;
     }
-    const auto [text, words] = Shell("pdftotext " + folder / name + " -");
-    ASSERT_TRUE(text);
+    const auto [textStatus, words] = RunCommand("pdftotext " + folder / name + " - 2>&1");
+    ASSERT_EQ(textStatus, 0);
     const std::string step = "計算間隔角度T= " + form->Text8->text().toStdString();
     for (const std::string& shown :
          {std::string("四連桿機構設計與動態模擬程式"), std::string("固定桿D = 150"), std::string("連桿 A = 105"), step,
@@ -323,8 +310,9 @@ TEST_F(SaveTest, APdfIsAnA4ReportWithItsFontsEmbedded) {
       EXPECT_NE(words.find(shown), std::string::npos) << shown << " in\n" << words;
     }
     // The drawing in print colours on white: the green of P1's path, no canvas black.
-    const auto [drawn, drawnOutput] = Shell("pdftoppm -r 100 -png " + folder / name + " " + folder / c.name);
-    ASSERT_TRUE(drawn) << drawnOutput;
+    const auto [drawnStatus, drawnOutput] =
+        RunCommand("pdftoppm -r 100 -png " + folder / name + " " + folder / c.name + " 2>&1");
+    ASSERT_EQ(drawnStatus, 0) << drawnOutput;
     const QImage page(QString::fromStdString(folder / (std::string(c.name) + "-1.png")));
     ASSERT_FALSE(page.isNull());
     int darkGreen = 0, white = 0;

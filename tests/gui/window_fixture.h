@@ -51,6 +51,7 @@ class WindowTest : public ::testing::Test {
   void QuietTimer() { timerQuiet.emplace(form->Timer1); }
 
   void ClickStart() { QTest::mouseClick(form->Command1, Qt::LeftButton); }
+  void ClickSave() { QTest::mouseClick(form->Command3, Qt::LeftButton); }
 
   // Sets the speed bar without counting it as an edit of the coming run.
   void SetSpeedBar(int value) {
