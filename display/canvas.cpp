@@ -57,6 +57,9 @@ Canvas::Canvas(QWidget* parent) : QFrame(parent) {
   setLineWidth(BorderWidth);
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::CrossCursor);
+  // Every pixel is painted: the border by the frame, the inside from the
+  // kept drawing. The window need not fill its background below.
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Canvas::SetUp() {
@@ -294,6 +297,39 @@ void Canvas::focusInEvent(QFocusEvent* event) {
 }
 
 CanvasLabel::CanvasLabel(QWidget* parent) : QLabel(parent) {}
+
+const Canvas* CanvasLabel::DrawingBelow() const {
+  const auto* canvas = qobject_cast<const Canvas*>(parentWidget());
+  if (canvas == nullptr || !canvas->contentsRect().contains(geometry())) return nullptr;
+  return canvas;
+}
+
+// A label wholly on the drawing paints the drawing below it itself, so that
+// the toolkit paints neither the window nor the canvas below it for the
+// label's repaint (the angle caption changes every frame).
+void CanvasLabel::UpdateOpaque() { setAttribute(Qt::WA_OpaquePaintEvent, DrawingBelow() != nullptr); }
+
+void CanvasLabel::moveEvent(QMoveEvent* event) {
+  QLabel::moveEvent(event);
+  UpdateOpaque();
+}
+
+void CanvasLabel::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  UpdateOpaque();
+}
+
+void CanvasLabel::paintEvent(QPaintEvent* event) {
+  if (testAttribute(Qt::WA_OpaquePaintEvent)) {
+    if (const Canvas* canvas = DrawingBelow()) {
+      QPainter painter(this);
+      const QPoint offset = pos() - canvas->contentsRect().topLeft();
+      for (const QRect& exposed : event->region())
+        painter.drawImage(exposed.topLeft(), canvas->Drawing(), exposed.translated(offset));
+    }
+  }
+  QLabel::paintEvent(event);
+}
 
 QSize CanvasLabel::sizeHint() const {
   const QString shown = text();

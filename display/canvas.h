@@ -105,8 +105,15 @@ class CanvasLabel : public QLabel {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The canvas below, when the label lies wholly on its drawing.
+  const Canvas* DrawingBelow() const;
+  void UpdateOpaque();
+
   mutable QHash<QString, QSize> sizes_;
   mutable QFont measuredFont_;
 };

@@ -20,6 +20,7 @@
 #include "display/base_pivot.h"
 #include "display/field_text.h"
 #include "display/platform.h"
+#include "display/refresh_limiter.h"
 #include "export/table_copy.h"
 #include "kinematics/linkage_params.h"
 #include "kinematics/single_precision.h"
@@ -233,6 +234,7 @@ Form1::Form1(Platform& platform, QWidget* parent)
   SetTabOrder();
   Connect();
   qApp->installEventFilter(this);
+  new RefreshLimiter(this);
   setAcceptDrops(true);
   Form1_Load();
 }
