@@ -291,6 +291,12 @@ void Canvas::mousePressEvent(QMouseEvent* event) {
   event->accept();
 }
 
+// The labels on the canvas follow its inner area.
+void Canvas::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  for (auto* label : findChildren<CanvasLabel*>(Qt::FindDirectChildrenOnly)) label->UpdateOpaque();
+}
+
 void Canvas::focusInEvent(QFocusEvent* event) {
   QFrame::focusInEvent(event);
   emit GotFocus();

@@ -57,6 +57,7 @@ class Canvas : public QFrame {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // The one mapping from canvas units to image positions: the point (x, y)
@@ -103,6 +104,10 @@ class CanvasLabel : public QLabel {
   // the angle caption shows the same few texts in every run, frame by frame.
   QSize sizeHint() const override;
 
+  // Paints the drawing below itself, opaque, while it lies wholly on the
+  // drawing of its canvas; transparent otherwise.
+  void UpdateOpaque();
+
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -112,7 +117,6 @@ class CanvasLabel : public QLabel {
  private:
   // The canvas below, when the label lies wholly on its drawing.
   const Canvas* DrawingBelow() const;
-  void UpdateOpaque();
 
   mutable QHash<QString, QSize> sizes_;
   mutable QFont measuredFont_;

@@ -1,8 +1,12 @@
 // A canvas label measures a one-line text once per text and font: its sizes
-// stay those of a plain label whatever texts came before.
+// stay those of a plain label whatever texts came before. A label wholly on
+// the drawing paints the drawing below it itself: its pixels are those of a
+// transparent plain label.
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QScreen>
+#include <QTest>
 
 #include "display/canvas.h"
 
@@ -29,6 +33,92 @@ TEST(CanvasLabelTest, KeepsThePlainLabelsSizeForEveryTextAndFont) {
     }
     EXPECT_EQ(caption.size(), plain.size());
   }
+}
+
+// A canvas with lines of several colours crossing where the labels lie, as
+// the screen shows it after the labels' texts changed (a repaint of the
+// labels alone).
+QImage Shown(bool canvasLabels) {
+  QWidget window;
+  window.resize(220, 140);
+  window.setPalette(QPalette(Qt::gray, Qt::gray));
+  auto* canvas = new Canvas(&window);
+  canvas->setPalette(QPalette(Qt::white, Qt::black));
+  canvas->setGeometry(10, 10, 200, 120);
+  canvas->SetUp();
+  for (int i = 0; i < 12; ++i) canvas->DrawLine(0, i * 9.5, 196, 116 - i * 7.25, 9 + i % 6);
+  canvas->DrawCircle(60, 90, 25, 14);
+  const struct {
+    QPoint at;
+    const char* text;
+    const char* later;
+    bool wrapped;
+  } labels[] = {
+      {{10, 10}, "θ= 137.5", "θ= 4", false},       // wholly on the drawing
+      {{120, 60}, "5\n4", "3\n2", false},          // two lines
+      {{0, 80}, "on the border", "on it", false},  // over the border: stays transparent
+      {{30, 40}, "notes that wrap over two lines", "short notes", true},
+  };
+  std::vector<QLabel*> made;
+  for (const auto& spec : labels) {
+    QLabel* label = canvasLabels ? new CanvasLabel(canvas) : new QLabel(canvas);
+    QPalette palette(Qt::yellow, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::yellow);
+    label->setPalette(palette);
+    QFont font = label->font();
+    font.setPointSize(12);
+    font.setBold(true);
+    label->setFont(font);
+    label->setWordWrap(spec.wrapped);
+    label->setText(QString::fromUtf8(spec.text));
+    label->move(spec.at);
+    if (spec.wrapped) {
+      label->resize(90, 40);
+    } else {
+      label->adjustSize();
+    }
+    made.push_back(label);
+  }
+  window.show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QTest::qWait(40);
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    made[i]->setText(QString::fromUtf8(labels[i].later));
+    if (!labels[i].wrapped) made[i]->adjustSize();
+  }
+  QTest::qWait(40);
+  return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(CanvasLabelTest, PaintsTheDrawingBelowItAsATransparentLabelShowsIt) {
+  const QImage withCanvasLabels = Shown(true);
+  const QImage withPlainLabels = Shown(false);
+  ASSERT_EQ(withCanvasLabels.size(), QSize(220, 140));
+  EXPECT_EQ(withCanvasLabels, withPlainLabels);
+}
+
+TEST(CanvasLabelTest, IsOpaqueOnlyWhileWhollyOnTheDrawing) {
+  Canvas canvas;
+  canvas.resize(200, 120);
+  canvas.SetUp();
+  CanvasLabel label(&canvas);
+  label.setText(QStringLiteral("θ= 5"));
+  label.adjustSize();
+  label.move(10, 10);
+  canvas.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
+  EXPECT_TRUE(label.testAttribute(Qt::WA_OpaquePaintEvent));
+  label.move(1, 10);  // over the border
+  EXPECT_FALSE(label.testAttribute(Qt::WA_OpaquePaintEvent));
+  label.move(195, 10);  // beyond the right edge
+  EXPECT_FALSE(label.testAttribute(Qt::WA_OpaquePaintEvent));
+  label.move(10, 10);
+  EXPECT_TRUE(label.testAttribute(Qt::WA_OpaquePaintEvent));
+  label.resize(300, 20);  // grown beyond the drawing
+  EXPECT_FALSE(label.testAttribute(Qt::WA_OpaquePaintEvent));
+  label.resize(20, 20);
+  canvas.resize(20, 20);  // the drawing shrank below it
+  EXPECT_FALSE(label.testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
 }  // namespace

@@ -1,0 +1,119 @@
+// What the canvas asks to repaint, and how often the window repaints.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QPaintEvent>
+#include <QTest>
+
+#include "display/canvas.h"
+#include "display/refresh_limiter.h"
+
+namespace fourbar::testing {
+namespace {
+
+// Collects the regions of the paint events a widget receives.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(event)->region());
+    return false;
+  }
+  QRegion All() const {
+    QRegion all;
+    for (const QRegion& r : regions) all += r;
+    return all;
+  }
+  std::vector<QRegion> regions;
+};
+
+class CanvasRepaintTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window.resize(240, 180);
+    canvas = new Canvas(&window);
+    canvas->setGeometry(10, 10, 204, 124);
+    canvas->SetUp();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Settle();
+    watch = std::make_unique<PaintWatch>(canvas);
+  }
+  // Lets every repaint asked for so far happen.
+  void Settle() { QTest::qWait(40); }
+
+  QWidget window;
+  Canvas* canvas = nullptr;
+  std::unique_ptr<PaintWatch> watch;
+};
+
+TEST_F(CanvasRepaintTest, RepaintsTheBoxOfWhatEachOperationSet) {
+  const QPoint inner = canvas->contentsRect().topLeft();
+  const struct {
+    const char* what;
+    std::function<void()> draw;
+    QRect box;  // image pixels
+  } cases[] = {
+      {"a line", [&] { canvas->DrawLine(20, 30, 60, 50, 15); }, QRect(QPoint(20, 70), QPoint(60, 90))},
+      {"a line reaching out", [&] { canvas->DrawLine(190, 10, 400, 10, 15); },
+       QRect(QPoint(190, 110), QPoint(199, 110))},
+      {"a circle", [&] { canvas->DrawCircle(100, 60, 8, 14); }, QRect(QPoint(92, 52), QPoint(108, 68))},
+      {"the clear", [&] { canvas->ClearCanvas(); }, QRect(0, 0, 200, 120)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    watch->regions.clear();
+    c.draw();
+    Settle();
+    EXPECT_EQ(watch->All(), QRegion(c.box.translated(inner)));
+  }
+}
+
+TEST_F(CanvasRepaintTest, AnOperationOutsideTheDrawingRepaintsNothing) {
+  canvas->DrawLine(-50, -50, -10, -30, 15);
+  canvas->DrawCircle(500, 500, 10, 15);
+  Settle();
+  EXPECT_TRUE(watch->regions.empty());
+}
+
+TEST_F(CanvasRepaintTest, ShowsExactlyTheKeptDrawing) {
+  for (int i = 0; i < 30; ++i) canvas->DrawLine(i * 6.5, 0, 199 - i * 3.25, 119, 9 + i % 7);
+  canvas->DrawCircle(100, 60, 40, 12);
+  Settle();
+  const QImage shown = window.grab(canvas->geometry()).toImage().copy(canvas->contentsRect());
+  EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), canvas->Drawing());
+}
+
+TEST(RefreshLimiterTest, HoldsARepaintAskedForTooSoonUntilTheNextRefresh) {
+  QWidget window;
+  window.resize(100, 100);
+  auto* limiter = new RefreshLimiter(&window);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QTest::qWait(60);
+  PaintWatch watch(&window);
+  const qint64 interval = limiter->IntervalNs();
+  EXPECT_GT(interval, 0);
+
+  // The first repaint after a while comes at once.
+  window.update(QRect(0, 0, 10, 10));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(watch.regions.size(), 1u);
+  QElapsedTimer sinceFirst;
+  sinceFirst.start();
+
+  // Those asked for within the refresh wait for it, and come together.
+  window.update(QRect(20, 20, 10, 10));
+  window.update(QRect(50, 50, 10, 10));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(watch.regions.size(), 1u);
+  QElapsedTimer waited;
+  waited.start();
+  while (watch.regions.size() < 2 && waited.elapsed() < 2000) QTest::qWait(1);
+  ASSERT_EQ(watch.regions.size(), 2u);
+  EXPECT_GE(sinceFirst.nsecsElapsed(), interval - 1'000'000);
+  EXPECT_EQ(watch.regions[1], QRegion(QRect(20, 20, 10, 10)) + QRect(50, 50, 10, 10));
+}
+
+}  // namespace
+}  // namespace fourbar::testing
