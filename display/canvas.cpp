@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "display/palette.h"
 #include "kinematics/single_precision.h"
@@ -112,7 +113,7 @@ void Canvas::DrawCircle(double x, double y, double radius, int colour) {
   long long dx = RoundToPixel(r);
   long long dy = 0;
   // Every pixel of the circle lies within dx of its centre on both axes.
-  if (!WidenTo(cx - dx, cy - dx, cx + dx, cy + dx)) {
+  if (!Meets(cx - dx, cy - dx, cx + dx, cy + dx)) {
     EndPixels();
     return;
   }
@@ -137,7 +138,7 @@ void Canvas::BeginPixels() {
   bytesPerLine_ = drawing_.bytesPerLine();
   width_ = drawing_.width();
   height_ = drawing_.height();
-  dirtyLeft_ = dirtyTop_ = 0;
+  dirtyLeft_ = dirtyTop_ = std::numeric_limits<long long>::max();
   dirtyRight_ = dirtyBottom_ = -1;
 }
 
@@ -186,27 +187,11 @@ void Canvas::AddDirty(const QRect& box) {
 
 void Canvas::SetPixel(long long column, long long row, QRgb colour) {
   if (column < 0 || row < 0 || column >= width_ || row >= height_) return;
-  reinterpret_cast<QRgb*>(bits_ + row * bytesPerLine_)[column] = colour;
+  SetInside(reinterpret_cast<QRgb*>(bits_ + row * bytesPerLine_) + column, column, row, colour);
 }
 
-bool Canvas::WidenTo(long long left, long long top, long long right, long long bottom) {
-  left = std::max(0LL, left);
-  top = std::max(0LL, top);
-  right = std::min(width_ - 1, right);
-  bottom = std::min(height_ - 1, bottom);
-  if (left > right || top > bottom) return false;
-  if (dirtyRight_ < dirtyLeft_) {
-    dirtyLeft_ = left;
-    dirtyTop_ = top;
-    dirtyRight_ = right;
-    dirtyBottom_ = bottom;
-    return true;
-  }
-  dirtyLeft_ = std::min(dirtyLeft_, left);
-  dirtyRight_ = std::max(dirtyRight_, right);
-  dirtyTop_ = std::min(dirtyTop_, top);
-  dirtyBottom_ = std::max(dirtyBottom_, bottom);
-  return true;
+bool Canvas::Meets(long long left, long long top, long long right, long long bottom) const {
+  return std::max(0LL, left) <= std::min(width_ - 1, right) && std::max(0LL, top) <= std::min(height_ - 1, bottom);
 }
 
 // `from` and `to` are image positions (rows grow downward).
@@ -223,7 +208,45 @@ void Canvas::RasterLine(QPointF from, QPointF to, QRgb colour) {
   const long long sc = c < cEnd ? 1 : -1, sr = r < rEnd ? 1 : -1;
   long long error = dc + dr;
   // Every pixel of the line lies in the box of its two ends.
-  if (!WidenTo(std::min(c, cEnd), std::min(r, rEnd), std::max(c, cEnd), std::max(r, rEnd))) return;
+  const long long left = std::min(c, cEnd), right = std::max(c, cEnd);
+  const long long top = std::min(r, rEnd), bottom = std::max(r, rEnd);
+  if (!Meets(left, top, right, bottom)) return;
+  // A row or a column, such as the reference lines: the same pixels as the
+  // steps below, walked over their part inside the image.
+  if (top == bottom) {
+    QRgb* row = reinterpret_cast<QRgb*>(bits_ + top * bytesPerLine_);
+    for (long long column = std::max(0LL, left); column <= std::min(width_ - 1, right); ++column) {
+      SetInside(row + column, column, top, colour);
+    }
+    return;
+  }
+  if (left == right) {
+    for (long long row = std::max(0LL, top); row <= std::min(height_ - 1, bottom); ++row) {
+      SetInside(reinterpret_cast<QRgb*>(bits_ + row * bytesPerLine_) + left, left, row, colour);
+    }
+    return;
+  }
+  if (left >= 0 && top >= 0 && right < width_ && bottom < height_) {
+    // Wholly inside: the pixel is followed by its address, unchecked.
+    QRgb* pixel = reinterpret_cast<QRgb*>(bits_ + r * bytesPerLine_) + c;
+    const qsizetype rowStep = sr * static_cast<qsizetype>(bytesPerLine_ / sizeof(QRgb));
+    for (;;) {
+      SetInside(pixel, c, r, colour);
+      if (c == cEnd && r == rEnd) break;
+      const long long twice = 2 * error;
+      if (twice >= dr) {
+        error += dr;
+        c += sc;
+        pixel += sc;
+      }
+      if (twice <= dc) {
+        error += dc;
+        r += sr;
+        pixel += rowStep;
+      }
+    }
+    return;
+  }
   for (;;) {
     SetPixel(c, r, colour);
     if (c == cEnd && r == rEnd) break;

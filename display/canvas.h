@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
+#include <algorithm>
 #include <vector>
 
 namespace fourbar {
@@ -66,7 +67,9 @@ class Canvas : public QFrame {
 
   // A drawing operation writes its pixels between these two: the image's
   // bits are taken once (no copy-on-write check a pixel), and the box of the
-  // pixels it set is repainted, not the whole inner area.
+  // pixels it changed is repainted, not the whole inner area. A pixel that
+  // already had its colour needs no repaint: the reference lines drawn again
+  // every frame change only where the erased pose crossed them.
   void BeginPixels();
   void EndPixels();
   // Asks for the repaint of a box, merged with the boxes asked for since the
@@ -75,16 +78,25 @@ class Canvas : public QFrame {
   void AddDirty(const QRect& box);
   // Sets a pixel that lies in the image; does nothing elsewhere.
   void SetPixel(long long column, long long row, QRgb colour);
-  // Widens the box of the pixels set to hold the pixels from (left, top) to
-  // (right, bottom) that lie in the image; false when none does.
-  bool WidenTo(long long left, long long top, long long right, long long bottom);
+  // Sets the pixel at `pixel`, which lies in the image at (column, row), and
+  // widens the box of the changed pixels when its colour changes.
+  void SetInside(QRgb* pixel, long long column, long long row, QRgb colour) {
+    if (*pixel == colour) return;
+    *pixel = colour;
+    dirtyLeft_ = std::min(dirtyLeft_, column);
+    dirtyRight_ = std::max(dirtyRight_, column);
+    dirtyTop_ = std::min(dirtyTop_, row);
+    dirtyBottom_ = std::max(dirtyBottom_, row);
+  }
+  // Whether any pixel from (left, top) to (right, bottom) lies in the image.
+  bool Meets(long long left, long long top, long long right, long long bottom) const;
   void RasterLine(QPointF from, QPointF to, QRgb colour);
 
   QImage drawing_;
   uchar* bits_ = nullptr;
   qsizetype bytesPerLine_ = 0;
   long long width_ = 0, height_ = 0;  // of the drawing, while bits_ is taken
-  // The box of the pixels set since BeginPixels, as columns and rows.
+  // The box of the pixels changed since BeginPixels, as columns and rows.
   long long dirtyLeft_ = 0, dirtyTop_ = 0, dirtyRight_ = -1, dirtyBottom_ = -1;
   std::vector<QRect> askedDirty_;
   float canvasWidth_ = 0;

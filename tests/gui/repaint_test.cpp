@@ -4,8 +4,13 @@
 #include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QTest>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <memory>
 
 #include "display/canvas.h"
+#include "display/palette.h"
 #include "display/refresh_limiter.h"
 
 namespace fourbar::testing {
@@ -69,11 +74,19 @@ TEST_F(CanvasRepaintTest, RepaintsTheBoxOfWhatEachOperationSet) {
   }
 }
 
-TEST_F(CanvasRepaintTest, AnOperationOutsideTheDrawingRepaintsNothing) {
-  canvas->DrawLine(-50, -50, -10, -30, 15);
-  canvas->DrawCircle(500, 500, 10, 15);
+TEST_F(CanvasRepaintTest, AnOperationThatChangesNoPixelRepaintsNothing) {
+  canvas->DrawLine(20, 30, 160, 50, 15);
+  canvas->DrawCircle(100, 60, 8, 14);
   Settle();
-  EXPECT_TRUE(watch->regions.empty());
+  watch->regions.clear();
+  canvas->DrawLine(-50, -50, -10, -30, 15);  // outside
+  canvas->DrawCircle(500, 500, 10, 15);
+  canvas->DrawLine(20, 30, 160, 50, 15);  // drawn again in its colour
+  canvas->DrawCircle(100, 60, 8, 14);
+  canvas->DrawLine(20, 30, 160, 50, 0);  // erased: repaints the line's box
+  Settle();
+  const QPoint inner = canvas->contentsRect().topLeft();
+  EXPECT_EQ(watch->All(), QRegion(QRect(QPoint(20, 70), QPoint(160, 90)).translated(inner)));
 }
 
 TEST_F(CanvasRepaintTest, ShowsExactlyTheKeptDrawing) {
@@ -82,6 +95,52 @@ TEST_F(CanvasRepaintTest, ShowsExactlyTheKeptDrawing) {
   Settle();
   const QImage shown = window.grab(canvas->geometry()).toImage().copy(canvas->contentsRect());
   EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), canvas->Drawing());
+}
+
+// The pixels of a line by the textbook steps between its rounded ends, each
+// set where it lies in the image.
+void ReferenceLine(QImage& image, double x1, double y1, double x2, double y2, QRgb colour) {
+  const double h = image.height();
+  long long c = static_cast<long long>(std::floor(x1 + 0.5)), r = static_cast<long long>(std::floor(h - y1 + 0.5));
+  const long long cEnd = static_cast<long long>(std::floor(x2 + 0.5));
+  const long long rEnd = static_cast<long long>(std::floor(h - y2 + 0.5));
+  const long long dc = std::llabs(cEnd - c), dr = -std::llabs(rEnd - r);
+  const long long sc = c < cEnd ? 1 : -1, sr = r < rEnd ? 1 : -1;
+  long long error = dc + dr;
+  for (;;) {
+    if (c >= 0 && r >= 0 && c < image.width() && r < image.height()) image.setPixel(int(c), int(r), colour);
+    if (c == cEnd && r == rEnd) break;
+    const long long twice = 2 * error;
+    if (twice >= dr) {
+      error += dr;
+      c += sc;
+    }
+    if (twice <= dc) {
+      error += dc;
+      r += sr;
+    }
+  }
+}
+
+TEST_F(CanvasRepaintTest, LinesSetThePixelsOfTheTextbookSteps) {
+  // Ends inside the image, on its edges, and up to two pixels beyond it
+  // (rows grow downward from y = 120).
+  const double lines[][4] = {
+      {10, 10, 150, 60},  {150, 60, 10, 10},     {20, 100, 30, 5},     {30, 5, 20, 100},    // shallow, steep, both ways
+      {0, 50, 199, 50},   {199, 70, 0, 70},      {-2, 30, 201, 30},    {40, -1, 40, 122},   // rows and columns
+      {120, 119, 120, 0}, {5.5, 5.4, 80.5, 5.6}, {60, 60, 60, 60},     {-2, -1, 201, 122},  // ends rounded; a point
+      {-2, 122, 201, -1}, {190, 115, 201, 122},  {-1.5, 60, 3.5, 100}, {0, 0, 199, 120},
+  };
+  QImage expected(canvas->Drawing().size(), QImage::Format_RGB32);
+  expected.fill(PaletteColor(0));
+  int colour = 9;
+  for (const auto& l : lines) {
+    SCOPED_TRACE(::testing::Message() << l[0] << "," << l[1] << " to " << l[2] << "," << l[3]);
+    colour = colour == 15 ? 9 : colour + 1;
+    canvas->DrawLine(l[0], l[1], l[2], l[3], colour);
+    ReferenceLine(expected, l[0], l[1], l[2], l[3], PaletteColor(colour));
+    ASSERT_EQ(canvas->Drawing(), expected);
+  }
 }
 
 TEST(RefreshLimiterTest, HoldsARepaintAskedForTooSoonUntilTheNextRefresh) {
