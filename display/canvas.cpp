@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStaticText>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -144,9 +145,15 @@ void Canvas::BeginPixels() {
 
 void Canvas::EndPixels() {
   bits_ = nullptr;
+  EndPiece();
+}
+
+void Canvas::EndPiece() {
   if (dirtyRight_ < dirtyLeft_) return;
   const QRect dirty(static_cast<int>(dirtyLeft_), static_cast<int>(dirtyTop_),
                     static_cast<int>(dirtyRight_ - dirtyLeft_ + 1), static_cast<int>(dirtyBottom_ - dirtyTop_ + 1));
+  dirtyLeft_ = dirtyTop_ = std::numeric_limits<long long>::max();
+  dirtyRight_ = dirtyBottom_ = -1;
   AddDirty(dirty.translated(contentsRect().topLeft()));
 }
 
@@ -157,21 +164,20 @@ long long Area(const QRect& r) { return static_cast<long long>(r.width()) * r.he
 }  // namespace
 
 void Canvas::AddDirty(const QRect& box) {
-  // A box within one already asked for since the last paint needs nothing.
+  // A box within one gathered since the last paint needs nothing.
   for (const QRect& asked : askedDirty_) {
     if (asked.contains(box)) return;
   }
-  // Otherwise it is merged with those asked for that it overlaps much (their
+  // Otherwise it is merged with those gathered that it overlaps much (their
   // bounding box is not much larger than they are together), or with the
-  // nearest when many are asked for already, and the merged box is asked for.
-  constexpr std::size_t MostAsked = 8;
+  // nearest when many are gathered already.
   QRect merged = box;
   for (;;) {
     auto best = askedDirty_.end();
     long long bestGrowth = 0;
     for (auto p = askedDirty_.begin(); p != askedDirty_.end(); ++p) {
       const long long growth = Area(*p | merged) - Area(*p) - Area(merged);
-      const bool worth = growth * 4 <= Area(*p) + Area(merged) || askedDirty_.size() >= MostAsked;
+      const bool worth = growth * 4 <= Area(*p) + Area(merged) || askedDirty_.size() >= MostGathered;
       if (worth && (best == askedDirty_.end() || growth < bestGrowth)) {
         best = p;
         bestGrowth = growth;
@@ -182,7 +188,35 @@ void Canvas::AddDirty(const QRect& box) {
     askedDirty_.erase(best);
   }
   askedDirty_.push_back(merged);
-  update(merged);
+  // The toolkit is told of the boxes together just before it repaints (see
+  // eventFilter); the first box since then asks it for that repaint.
+  WatchWindow();
+  if (!repaintAsked_) {
+    update(merged);
+    repaintAsked_ = true;
+  }
+}
+
+void Canvas::WatchWindow() {
+  QWidget* top = window();
+  if (top == watchedWindow_) return;
+  if (watchedWindow_ != nullptr) watchedWindow_->removeEventFilter(this);
+  watchedWindow_ = top;
+  top->installEventFilter(this);
+}
+
+// The toolkit repaints a window on a request posted to it, which gathers
+// every region asked for since its last repaint: the canvas hands over its
+// boxes as one region when that request comes, instead of one box for every
+// line and circle (each of which the toolkit would merge into its region).
+bool Canvas::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == watchedWindow_ && event->type() == QEvent::UpdateRequest && repaintAsked_) {
+    QRegion gathered;
+    for (const QRect& box : askedDirty_) gathered += box;
+    update(gathered);
+    repaintAsked_ = false;
+  }
+  return QFrame::eventFilter(watched, event);
 }
 
 void Canvas::SetPixel(long long column, long long row, QRgb colour) {
@@ -230,8 +264,9 @@ void Canvas::RasterLine(QPointF from, QPointF to, QRgb colour) {
     // Wholly inside: the pixel is followed by its address, unchecked.
     QRgb* pixel = reinterpret_cast<QRgb*>(bits_ + r * bytesPerLine_) + c;
     const qsizetype rowStep = sr * static_cast<qsizetype>(bytesPerLine_ / sizeof(QRgb));
-    for (;;) {
+    for (long long steps = 1;; ++steps) {
       SetInside(pixel, c, r, colour);
+      if (steps % PieceLength == 0) EndPiece();
       if (c == cEnd && r == rEnd) break;
       const long long twice = 2 * error;
       if (twice >= dr) {
@@ -247,8 +282,9 @@ void Canvas::RasterLine(QPointF from, QPointF to, QRgb colour) {
     }
     return;
   }
-  for (;;) {
+  for (long long steps = 1;; ++steps) {
     SetPixel(c, r, colour);
+    if (steps % PieceLength == 0) EndPiece();
     if (c == cEnd && r == rEnd) break;
     const long long twice = 2 * error;
     if (twice >= dr) {
@@ -349,15 +385,58 @@ void CanvasLabel::resizeEvent(QResizeEvent* event) {
 }
 
 void CanvasLabel::paintEvent(QPaintEvent* event) {
-  if (testAttribute(Qt::WA_OpaquePaintEvent)) {
-    if (const Canvas* canvas = DrawingBelow()) {
-      QPainter painter(this);
-      const QPoint offset = pos() - canvas->contentsRect().topLeft();
-      for (const QRect& exposed : event->region())
-        painter.drawImage(exposed.topLeft(), canvas->Drawing(), exposed.translated(offset));
+  const bool below = testAttribute(Qt::WA_OpaquePaintEvent) && DrawingBelow() != nullptr;
+  const bool laidOut = IsOneLineOfPlainText();
+  if (!below && !laidOut) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  if (below) {
+    const Canvas* canvas = DrawingBelow();
+    const QPoint offset = pos() - canvas->contentsRect().topLeft();
+    for (const QRect& exposed : event->region()) {
+      painter.drawImage(exposed.topLeft(), canvas->Drawing(), exposed.translated(offset));
     }
   }
-  QLabel::paintEvent(event);
+  if (!laidOut) {
+    painter.end();
+    QLabel::paintEvent(event);
+    return;
+  }
+  // The text as a plain label draws it, from its layout kept per text.
+  if (text().isEmpty()) return;
+  painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
+  painter.drawStaticText(contentsRect().topLeft(), LaidOut(text()));
+}
+
+// The texts a plain label draws as the static text below does: one line at
+// the top left, nothing that a frame, margin, indent, shortcut or rich text
+// would move or add.
+bool CanvasLabel::IsOneLineOfPlainText() const {
+  const QString& shown = text();
+  return !wordWrap() && alignment() == (Qt::AlignLeft | Qt::AlignTop) && frameWidth() == 0 && margin() == 0 &&
+         indent() <= 0 && isEnabled() && layoutDirection() == Qt::LeftToRight && buddy() == nullptr &&
+         textFormat() != Qt::RichText && textFormat() != Qt::MarkdownText &&
+         (textFormat() == Qt::PlainText || !Qt::mightBeRichText(shown)) && !shown.contains(QLatin1Char('\n')) &&
+         !shown.contains(QLatin1Char('&')) && !shown.isRightToLeft();
+}
+
+const QStaticText& CanvasLabel::LaidOut(const QString& shown) const {
+  constexpr qsizetype MostTexts = 4096;
+  if (font() != laidOutFont_ || laidOut_.size() >= MostTexts) {
+    laidOut_.clear();
+    laidOutFont_ = font();
+  }
+  auto known = laidOut_.find(shown);
+  if (known == laidOut_.end()) {
+    QStaticText laidOut(shown);
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
+    laidOut.prepare(QTransform(), font());
+    known = laidOut_.insert(shown, laidOut);
+  }
+  return *known;
 }
 
 QSize CanvasLabel::sizeHint() const {

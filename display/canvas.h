@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
+#include <QStaticText>
 #include <algorithm>
 #include <vector>
 
@@ -72,10 +73,18 @@ class Canvas : public QFrame {
   // every frame change only where the erased pose crossed them.
   void BeginPixels();
   void EndPixels();
+  // Gathers the box of the pixels changed so far and starts a new one: a
+  // long line is repainted as a few boxes along it, not as the box of its
+  // ends (mostly pixels it does not touch).
+  void EndPiece();
+  static constexpr long long PieceLength = 48;  // pixels along a line's longer axis
+  static constexpr std::size_t MostGathered = 24;
   // Asks for the repaint of a box, merged with the boxes asked for since the
   // last paint that it overlaps much: the toolkit then merges a few large
   // boxes a frame instead of one for every line and circle.
   void AddDirty(const QRect& box);
+  void WatchWindow();
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // Sets a pixel that lies in the image; does nothing elsewhere.
   void SetPixel(long long column, long long row, QRgb colour);
   // Sets the pixel at `pixel`, which lies in the image at (column, row), and
@@ -99,6 +108,8 @@ class Canvas : public QFrame {
   // The box of the pixels changed since BeginPixels, as columns and rows.
   long long dirtyLeft_ = 0, dirtyTop_ = 0, dirtyRight_ = -1, dirtyBottom_ = -1;
   std::vector<QRect> askedDirty_;
+  bool repaintAsked_ = false;  // a box was asked for since the last hand-over
+  QWidget* watchedWindow_ = nullptr;
   float canvasWidth_ = 0;
   float canvasHeight_ = 0;
   QPointF current_{0, 0};
@@ -129,9 +140,15 @@ class CanvasLabel : public QLabel {
  private:
   // The canvas below, when the label lies wholly on its drawing.
   const Canvas* DrawingBelow() const;
+  // A one-line plain text is drawn from its layout, made once per text and
+  // font: the angle caption shows the same few texts in every run.
+  bool IsOneLineOfPlainText() const;
+  const QStaticText& LaidOut(const QString& shown) const;
 
   mutable QHash<QString, QSize> sizes_;
   mutable QFont measuredFont_;
+  mutable QHash<QString, QStaticText> laidOut_;
+  mutable QFont laidOutFont_;
 };
 
 }  // namespace fourbar

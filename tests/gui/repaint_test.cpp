@@ -32,6 +32,31 @@ class PaintWatch : public QObject {
   std::vector<QRegion> regions;
 };
 
+// The pixels of a line by the textbook steps between its rounded ends, each
+// set where it lies in the image.
+void ReferenceLine(QImage& image, double x1, double y1, double x2, double y2, QRgb colour) {
+  const double h = image.height();
+  long long c = static_cast<long long>(std::floor(x1 + 0.5)), r = static_cast<long long>(std::floor(h - y1 + 0.5));
+  const long long cEnd = static_cast<long long>(std::floor(x2 + 0.5));
+  const long long rEnd = static_cast<long long>(std::floor(h - y2 + 0.5));
+  const long long dc = std::llabs(cEnd - c), dr = -std::llabs(rEnd - r);
+  const long long sc = c < cEnd ? 1 : -1, sr = r < rEnd ? 1 : -1;
+  long long error = dc + dr;
+  for (;;) {
+    if (c >= 0 && r >= 0 && c < image.width() && r < image.height()) image.setPixel(int(c), int(r), colour);
+    if (c == cEnd && r == rEnd) break;
+    const long long twice = 2 * error;
+    if (twice >= dr) {
+      error += dr;
+      c += sc;
+    }
+    if (twice <= dc) {
+      error += dc;
+      r += sr;
+    }
+  }
+}
+
 class CanvasRepaintTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -83,10 +108,25 @@ TEST_F(CanvasRepaintTest, AnOperationThatChangesNoPixelRepaintsNothing) {
   canvas->DrawCircle(500, 500, 10, 15);
   canvas->DrawLine(20, 30, 160, 50, 15);  // drawn again in its colour
   canvas->DrawCircle(100, 60, 8, 14);
-  canvas->DrawLine(20, 30, 160, 50, 0);  // erased: repaints the line's box
+  EXPECT_TRUE(watch->regions.empty());
+  canvas->DrawLine(20, 30, 160, 50, 0);  // erased: repaints boxes along the line
   Settle();
   const QPoint inner = canvas->contentsRect().topLeft();
-  EXPECT_EQ(watch->All(), QRegion(QRect(QPoint(20, 70), QPoint(160, 90)).translated(inner)));
+  const QRect lineBox = QRect(QPoint(20, 70), QPoint(160, 90)).translated(inner);
+  const QRegion repainted = watch->All();
+  EXPECT_EQ(repainted.boundingRect(), lineBox);
+  long long area = 0;
+  for (const QRect& r : repainted) area += static_cast<long long>(r.width()) * r.height();
+  EXPECT_LE(area, lineBox.width() * lineBox.height() / 2);
+  QImage line(canvas->Drawing().size(), QImage::Format_RGB32);
+  line.fill(0);
+  ReferenceLine(line, 20, 30, 160, 50, 0xFFFFFFFF);
+  for (int row = 0; row < line.height(); ++row) {
+    for (int column = 0; column < line.width(); ++column) {
+      if (line.pixel(column, row) == 0xFFFFFFFF)
+        EXPECT_TRUE(repainted.contains(QPoint(column, row) + inner)) << column << "," << row;
+    }
+  }
 }
 
 TEST_F(CanvasRepaintTest, ShowsExactlyTheKeptDrawing) {
@@ -95,31 +135,6 @@ TEST_F(CanvasRepaintTest, ShowsExactlyTheKeptDrawing) {
   Settle();
   const QImage shown = window.grab(canvas->geometry()).toImage().copy(canvas->contentsRect());
   EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), canvas->Drawing());
-}
-
-// The pixels of a line by the textbook steps between its rounded ends, each
-// set where it lies in the image.
-void ReferenceLine(QImage& image, double x1, double y1, double x2, double y2, QRgb colour) {
-  const double h = image.height();
-  long long c = static_cast<long long>(std::floor(x1 + 0.5)), r = static_cast<long long>(std::floor(h - y1 + 0.5));
-  const long long cEnd = static_cast<long long>(std::floor(x2 + 0.5));
-  const long long rEnd = static_cast<long long>(std::floor(h - y2 + 0.5));
-  const long long dc = std::llabs(cEnd - c), dr = -std::llabs(rEnd - r);
-  const long long sc = c < cEnd ? 1 : -1, sr = r < rEnd ? 1 : -1;
-  long long error = dc + dr;
-  for (;;) {
-    if (c >= 0 && r >= 0 && c < image.width() && r < image.height()) image.setPixel(int(c), int(r), colour);
-    if (c == cEnd && r == rEnd) break;
-    const long long twice = 2 * error;
-    if (twice >= dr) {
-      error += dr;
-      c += sc;
-    }
-    if (twice <= dc) {
-      error += dc;
-      r += sr;
-    }
-  }
 }
 
 TEST_F(CanvasRepaintTest, LinesSetThePixelsOfTheTextbookSteps) {
