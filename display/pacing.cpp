@@ -66,8 +66,11 @@ void Pacing::TimerTick() {
 // The program's own writes into the locked display are not edits: they must
 // not end a run (at the slowest speed every tick changes the text).
 void Pacing::WriteSpeedDisplay(const std::string& text) {
+  const QString shown = Text(text);
+  // The same text again changes nothing; a run writes it every frame.
+  if (controls_.Text9->text() == shown) return;
   const QSignalBlocker quiet(controls_.Text9);
-  controls_.Text9->setText(Text(text));
+  controls_.Text9->setText(shown);
 }
 
 void Pacing::SpeedBarChanged() {

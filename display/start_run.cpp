@@ -167,8 +167,10 @@ void StartRun::ShowAnalysisCaption() {
 }
 
 void StartRun::SetAngleCaption() {
-  controls_.Label18->setText(QStringLiteral("θ=") + Text(CaptionText(state_.Theta)));
-  controls_.Label18->adjustSize();
+  QLabel* caption = controls_.Label18;
+  caption->setText(QStringLiteral("θ=") + Text(CaptionText(state_.Theta)));
+  // Fitted to its text, which most frames leave the same size.
+  if (caption->size() != caption->sizeHint()) caption->adjustSize();
 }
 
 }  // namespace fourbar
