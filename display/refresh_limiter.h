@@ -27,9 +27,13 @@ class RefreshLimiter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Posts the request held back.
+  void Release();
+
   QWidget* window_;
   QElapsedTimer sinceRepaint_;
-  // Asks again for a repaint held back, once its refresh has come.
+  bool held_ = false;
+  // Asks again for a repaint held back when no wait of the program has.
   QTimer later_;
 };
 
