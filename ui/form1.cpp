@@ -259,6 +259,9 @@ void Form1::CreateControls() {
   Label10 = Control<CanvasLabel>("Label10");
   Label13 = Control<CanvasLabel>("Label13");
   Label18 = Control<CanvasLabel>("Label18");
+  // The angle caption is a number, never markup: it is not searched for
+  // markup every frame.
+  Label18->setTextFormat(Qt::PlainText);
   Label19 = Control<CanvasLabel>("Label19");
   QLineEdit** fields[] = {&Text1, &Text2, &Text3,  &Text4,  &Text5,  &Text6,  &Text7,
                           &Text8, &Text9, &Text10, &Text11, &Text12, &Text13, &Text14};
