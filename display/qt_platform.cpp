@@ -33,12 +33,21 @@ void QtPlatform::ProcessEventsUntil(double deadline) {
     return;
   }
   // Sleep in the event loop rather than spin: a precise single-shot timer
-  // wakes it at the deadline when no other event comes first.
-  QTimer wake;
-  wake.setSingleShot(true);
-  wake.setTimerType(Qt::PreciseTimer);
+  // wakes it at the deadline when no other event comes first. Waits nest
+  // (a handler may wait), so each has a timer of its own, kept for the next
+  // wait at that depth.
+  if (wakes_.size() <= waitDepth_) {
+    auto wake = std::make_unique<QTimer>();
+    wake->setSingleShot(true);
+    wake->setTimerType(Qt::PreciseTimer);
+    wakes_.push_back(std::move(wake));
+  }
+  QTimer& wake = *wakes_[waitDepth_];
+  ++waitDepth_;
   wake.start(static_cast<int>(std::ceil(std::min(remaining, 86400.0) * 1000.0)));
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  wake.stop();
+  --waitDepth_;
 }
 
 void QtPlatform::EndProgram(QWidget* window) {

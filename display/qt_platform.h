@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QTimer>
+#include <memory>
+#include <vector>
 
 #include "display/platform.h"
 
@@ -21,6 +24,9 @@ class QtPlatform final : public Platform {
  private:
   QElapsedTimer clock_;  // monotonic
   bool ending_ = false;
+  // The wake timer of each depth of nested waits.
+  std::vector<std::unique_ptr<QTimer>> wakes_;
+  std::size_t waitDepth_ = 0;
 };
 
 }  // namespace fourbar

@@ -234,9 +234,12 @@ Form1::Form1(Platform& platform, QWidget* parent)
   SetTabOrder();
   Connect();
   qApp->installEventFilter(this);
-  new RefreshLimiter(this);
   setAcceptDrops(true);
   Form1_Load();
+  // Made after the canvas watches the window, so that it sees a repaint
+  // request first: the canvas hands its boxes over only to a request that
+  // goes through.
+  new RefreshLimiter(this);
 }
 
 void Form1::CreateControls() {
