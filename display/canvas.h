@@ -77,7 +77,7 @@ class Canvas : public QFrame {
   // long line is repainted as a few boxes along it, not as the box of its
   // ends (mostly pixels it does not touch).
   void EndPiece();
-  static constexpr long long PieceLength = 48;  // pixels along a line's longer axis
+  static constexpr long long PieceLength = 96;  // pixels along a line's longer axis
   static constexpr std::size_t MostGathered = 24;
   // Asks for the repaint of a box, merged with the boxes asked for since the
   // last paint that it overlaps much: the toolkit then merges a few large

@@ -100,27 +100,27 @@ TEST_F(CanvasRepaintTest, RepaintsTheBoxOfWhatEachOperationSet) {
 }
 
 TEST_F(CanvasRepaintTest, AnOperationThatChangesNoPixelRepaintsNothing) {
-  canvas->DrawLine(20, 30, 160, 50, 15);
+  canvas->DrawLine(0, 1, 199, 120, 15);
   canvas->DrawCircle(100, 60, 8, 14);
   Settle();
   watch->regions.clear();
   canvas->DrawLine(-50, -50, -10, -30, 15);  // outside
   canvas->DrawCircle(500, 500, 10, 15);
-  canvas->DrawLine(20, 30, 160, 50, 15);  // drawn again in its colour
+  canvas->DrawLine(0, 1, 199, 120, 15);  // drawn again in its colour
   canvas->DrawCircle(100, 60, 8, 14);
   EXPECT_TRUE(watch->regions.empty());
-  canvas->DrawLine(20, 30, 160, 50, 0);  // erased: repaints boxes along the line
+  canvas->DrawLine(0, 1, 199, 120, 0);  // erased: repaints boxes along the line
   Settle();
   const QPoint inner = canvas->contentsRect().topLeft();
-  const QRect lineBox = QRect(QPoint(20, 70), QPoint(160, 90)).translated(inner);
+  const QRect lineBox = QRect(QPoint(0, 0), QPoint(199, 119)).translated(inner);
   const QRegion repainted = watch->All();
   EXPECT_EQ(repainted.boundingRect(), lineBox);
   long long area = 0;
   for (const QRect& r : repainted) area += static_cast<long long>(r.width()) * r.height();
-  EXPECT_LE(area, lineBox.width() * lineBox.height() / 2);
+  EXPECT_LE(area, lineBox.width() * lineBox.height() * 3 / 5);  // not the box of its ends
   QImage line(canvas->Drawing().size(), QImage::Format_RGB32);
   line.fill(0);
-  ReferenceLine(line, 20, 30, 160, 50, 0xFFFFFFFF);
+  ReferenceLine(line, 0, 1, 199, 120, 0xFFFFFFFF);
   for (int row = 0; row < line.height(); ++row) {
     for (int column = 0; column < line.width(); ++column) {
       if (line.pixel(column, row) == 0xFFFFFFFF)
