@@ -32,10 +32,14 @@ Pacing::Pacing(WindowState& state, const PacingControls& controls, Platform& pla
 
 int Pacing::RefreshSpeedDisplay() {
   const int bar = controls_.VScroll1->value();
-  WriteSpeedDisplay(SpeedText(bar));
-  if (NumberIn(*controls_.Text9) != 0) return bar;
+  // The display reads the bar's speed, which is zero only at its bottom;
+  // there it shows 0.1 and the frame waits longest.
+  if (bar != SlowestBarValue) {
+    WriteSpeedDisplay(SpeedText(bar));
+    return bar;
+  }
   WriteSpeedDisplay("0.1");
-  return SlowestFrameWaitMs;  // the bottom of the bar
+  return SlowestFrameWaitMs;
 }
 
 void Pacing::TickStep() {

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <bit>
 #include <bitset>
 #include <cmath>
 
@@ -168,7 +169,15 @@ void StartRun::ShowAnalysisCaption() {
 
 void StartRun::SetAngleCaption() {
   QLabel* caption = controls_.Label18;
-  caption->setText(QStringLiteral("θ=") + Text(CaptionText(state_.Theta)));
+  // Every run shows the same angles: each caption is written out once.
+  constexpr qsizetype MostCaptions = 4096;
+  if (captions_.size() >= MostCaptions) captions_.clear();
+  const auto key = std::bit_cast<quint64>(state_.Theta);
+  auto known = captions_.constFind(key);
+  if (known == captions_.constEnd()) {
+    known = captions_.insert(key, QStringLiteral("θ=") + Text(CaptionText(state_.Theta)));
+  }
+  caption->setText(*known);
   // Fitted to its text, which most frames leave the same size.
   if (caption->size() != caption->sizeHint()) caption->adjustSize();
 }

@@ -2,6 +2,8 @@
 // trails, and the pose left at the set angle with its read-outs.
 #pragma once
 
+#include <QHash>
+#include <QString>
 #include <string>
 
 #include "display/window_state.h"
@@ -57,7 +59,8 @@ class StartRun {
   StartRunControls controls_;
   Pacing& pacing_;
   Platform& platform_;
-  int startsInProgress_ = 0;  // this run and the ones it is nested in
+  int startsInProgress_ = 0;          // this run and the ones it is nested in
+  QHash<quint64, QString> captions_;  // the angle captions, by the bits of their angle
 };
 
 }  // namespace fourbar
