@@ -1,6 +1,7 @@
 #include "display/canvas.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStaticText>
@@ -385,15 +386,22 @@ void CanvasLabel::resizeEvent(QResizeEvent* event) {
 }
 
 void CanvasLabel::paintEvent(QPaintEvent* event) {
-  const bool below = testAttribute(Qt::WA_OpaquePaintEvent) && DrawingBelow() != nullptr;
+  const Canvas* canvas = testAttribute(Qt::WA_OpaquePaintEvent) ? DrawingBelow() : nullptr;
   const bool laidOut = IsOneLineOfPlainText();
-  if (!below && !laidOut) {
+  if (canvas == nullptr && !laidOut) {
     QLabel::paintEvent(event);
     return;
   }
   QPainter painter(this);
-  if (below) {
-    const Canvas* canvas = DrawingBelow();
+  if (canvas != nullptr && laidOut) {
+    // Over a drawing of one colour (the angle caption over the black canvas)
+    // the label is the same every time it shows this text: it is drawn once.
+    if (const QImage* shown = OverGround(painter, *canvas)) {
+      for (const QRect& exposed : event->region()) painter.drawImage(exposed.topLeft(), *shown, exposed);
+      return;
+    }
+  }
+  if (canvas != nullptr) {
     const QPoint offset = pos() - canvas->contentsRect().topLeft();
     for (const QRect& exposed : event->region()) {
       painter.drawImage(exposed.topLeft(), canvas->Drawing(), exposed.translated(offset));
@@ -404,10 +412,58 @@ void CanvasLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     return;
   }
-  // The text as a plain label draws it, from its layout kept per text.
+  DrawText(painter);
+}
+
+// The text as a plain label draws it, from its layout kept per text.
+void CanvasLabel::DrawText(QPainter& painter) const {
   if (text().isEmpty()) return;
   painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
   painter.drawStaticText(contentsRect().topLeft(), LaidOut(text()));
+}
+
+const QImage* CanvasLabel::OverGround(QPainter& painter, const Canvas& canvas) {
+  // Only where the label's pixels are the image's own: a plain image of
+  // the screen's scale, at a whole-pixel offset.
+  const QPaintDevice* device = painter.paintEngine() != nullptr ? painter.paintEngine()->paintDevice() : nullptr;
+  if (device == nullptr || device->devType() != QInternal::Image || device->devicePixelRatio() != 1.0 ||
+      painter.deviceTransform().type() > QTransform::TxTranslate) {
+    return nullptr;
+  }
+  const QImage& drawing = canvas.Drawing();
+  const QRect area = geometry().translated(-canvas.contentsRect().topLeft());
+  const QRgb ground = drawing.pixel(area.topLeft());
+  for (int row = area.top(); row <= area.bottom(); ++row) {
+    const auto* line = reinterpret_cast<const QRgb*>(drawing.constScanLine(row));
+    if (std::any_of(line + area.left(), line + area.right() + 1, [ground](QRgb p) { return p != ground; }))
+      return nullptr;
+  }
+  const QImage::Format format = static_cast<const QImage*>(device)->format();
+  const QColor ink = palette().brush(foregroundRole()).color();
+  if (format != shownFormat_ || ground != shownGround_ || ink != shownInk_ || font() != shownFont_ ||
+      logicalDpiX() != shownDpi_ || shown_.size() >= 4096) {
+    shown_.clear();
+    shownFormat_ = format;
+    shownGround_ = ground;
+    shownInk_ = ink;
+    shownFont_ = font();
+    shownDpi_ = logicalDpiX();
+  }
+  const QString key = text() + QChar(0) + QString::number(width()) + QChar('x') + QString::number(height());
+  auto known = shown_.find(key);
+  if (known == shown_.end()) {
+    QImage image(size(), format);
+    image.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+    image.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+    image.fill(ground);
+    QPainter onImage(&image);
+    onImage.setFont(font());
+    onImage.setPen(QPen(palette().brush(foregroundRole()), 1));
+    DrawText(onImage);
+    onImage.end();
+    known = shown_.insert(key, image);
+  }
+  return &*known;
 }
 
 // The texts a plain label draws as the static text below does: one line at

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <vector>
 
+class QPainter;
+
 namespace fourbar {
 
 class Canvas : public QFrame {
@@ -144,11 +146,21 @@ class CanvasLabel : public QLabel {
   // font: the angle caption shows the same few texts in every run.
   bool IsOneLineOfPlainText() const;
   const QStaticText& LaidOut(const QString& shown) const;
+  void DrawText(QPainter& painter) const;
+  // The label as shown over its drawing when the drawing below it is of one
+  // colour, drawn once per text; null where it must be drawn afresh.
+  const QImage* OverGround(QPainter& painter, const Canvas& canvas);
 
   mutable QHash<QString, QSize> sizes_;
   mutable QFont measuredFont_;
   mutable QHash<QString, QStaticText> laidOut_;
   mutable QFont laidOutFont_;
+  QHash<QString, QImage> shown_;
+  QImage::Format shownFormat_ = QImage::Format_Invalid;
+  QRgb shownGround_ = 0;
+  QColor shownInk_;
+  QFont shownFont_;
+  int shownDpi_ = 0;
 };
 
 }  // namespace fourbar

@@ -70,6 +70,7 @@ QImage Shown(bool canvasLabels) {
     font.setBold(true);
     label->setFont(font);
     label->setWordWrap(spec.wrapped);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // as the window's canvas labels
     label->setText(QString::fromUtf8(spec.text));
     label->move(spec.at);
     if (spec.wrapped) {
@@ -95,6 +96,50 @@ TEST(CanvasLabelTest, PaintsTheDrawingBelowItAsATransparentLabelShowsIt) {
   const QImage withPlainLabels = Shown(false);
   ASSERT_EQ(withCanvasLabels.size(), QSize(220, 140));
   EXPECT_EQ(withCanvasLabels, withPlainLabels);
+}
+
+// The screens of a caption on the black canvas as it shows a row of texts,
+// some again, as the angle caption does in a run.
+std::vector<QImage> CaptionFrames(bool canvasLabel, const QFont& font) {
+  QWidget window;
+  window.resize(220, 140);
+  auto* canvas = new Canvas(&window);
+  canvas->setPalette(QPalette(Qt::white, Qt::black));
+  canvas->setGeometry(10, 10, 200, 120);
+  canvas->SetUp();
+  canvas->DrawLine(0, 5, 196, 5, 14);  // a line below the caption, not under it
+  QLabel* caption = canvasLabel ? new CanvasLabel(canvas) : new QLabel(canvas);
+  QPalette palette(Qt::white, Qt::black);
+  palette.setColor(QPalette::WindowText, QColor(0xC0, 0xFF, 0xC0));
+  caption->setPalette(palette);
+  caption->setFont(font);
+  caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // as the window's canvas labels
+  caption->move(20, 30);
+  window.show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+  std::vector<QImage> frames;
+  for (const char* text : {"θ= 0", "θ= 5", "θ= 137.5", "θ= 5", "θ= 360", "θ= 0", "θ=-12.25", "θ= 137.5"}) {
+    caption->setText(QString::fromUtf8(text));
+    caption->adjustSize();
+    QTest::qWait(30);
+    frames.push_back(window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32));
+  }
+  return frames;
+}
+
+TEST(CanvasLabelTest, ACaptionOverOneColourShowsAsAPlainLabel) {
+  QFont latin;
+  latin.setPointSize(11);
+  QFont cjk(QStringLiteral("Noto Sans CJK TC"));
+  cjk.setPointSizeF(10.5);
+  cjk.setBold(true);
+  for (const QFont& font : {latin, cjk}) {
+    SCOPED_TRACE(font.family().toStdString());
+    const std::vector<QImage> canvasFrames = CaptionFrames(true, font);
+    const std::vector<QImage> plainFrames = CaptionFrames(false, font);
+    ASSERT_EQ(canvasFrames.size(), plainFrames.size());
+    for (std::size_t i = 0; i < canvasFrames.size(); ++i) EXPECT_EQ(canvasFrames[i], plainFrames[i]) << "frame " << i;
+  }
 }
 
 TEST(CanvasLabelTest, IsOpaqueOnlyWhileWhollyOnTheDrawing) {
