@@ -136,6 +136,7 @@ void Canvas::DrawCircle(double x, double y, double radius, int colour) {
 }
 
 void Canvas::BeginPixels() {
+  innerOrigin_ = contentsRect().topLeft();
   bits_ = drawing_.bits();
   bytesPerLine_ = drawing_.bytesPerLine();
   width_ = drawing_.width();
@@ -155,7 +156,7 @@ void Canvas::EndPiece() {
                     static_cast<int>(dirtyRight_ - dirtyLeft_ + 1), static_cast<int>(dirtyBottom_ - dirtyTop_ + 1));
   dirtyLeft_ = dirtyTop_ = std::numeric_limits<long long>::max();
   dirtyRight_ = dirtyBottom_ = -1;
-  AddDirty(dirty.translated(contentsRect().topLeft()));
+  AddDirty(dirty.translated(innerOrigin_));
 }
 
 namespace {
@@ -258,28 +259,6 @@ void Canvas::RasterLine(QPointF from, QPointF to, QRgb colour) {
   if (left == right) {
     for (long long row = std::max(0LL, top); row <= std::min(height_ - 1, bottom); ++row) {
       SetInside(reinterpret_cast<QRgb*>(bits_ + row * bytesPerLine_) + left, left, row, colour);
-    }
-    return;
-  }
-  if (left >= 0 && top >= 0 && right < width_ && bottom < height_) {
-    // Wholly inside: the pixel is followed by its address, unchecked.
-    QRgb* pixel = reinterpret_cast<QRgb*>(bits_ + r * bytesPerLine_) + c;
-    const qsizetype rowStep = sr * static_cast<qsizetype>(bytesPerLine_ / sizeof(QRgb));
-    for (long long steps = 1;; ++steps) {
-      SetInside(pixel, c, r, colour);
-      if (steps % PieceLength == 0) EndPiece();
-      if (c == cEnd && r == rEnd) break;
-      const long long twice = 2 * error;
-      if (twice >= dr) {
-        error += dr;
-        c += sc;
-        pixel += sc;
-      }
-      if (twice <= dc) {
-        error += dc;
-        r += sr;
-        pixel += rowStep;
-      }
     }
     return;
   }

@@ -107,6 +107,7 @@ class Canvas : public QFrame {
   uchar* bits_ = nullptr;
   qsizetype bytesPerLine_ = 0;
   long long width_ = 0, height_ = 0;  // of the drawing, while bits_ is taken
+  QPoint innerOrigin_;                // of the inner area, while bits_ is taken
   // The box of the pixels changed since BeginPixels, as columns and rows.
   long long dirtyLeft_ = 0, dirtyTop_ = 0, dirtyRight_ = -1, dirtyBottom_ = -1;
   std::vector<QRect> askedDirty_;
