@@ -14,5 +14,10 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILE
 cmake --build build-sanitize -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+# clang 14's leak checker can read a garbage range for a library's dynamic
+# thread-local storage and crash at exit after the test passed (seen with
+# window tests, depending on the program's memory layout). Thread-local
+# storage is not scanned for roots instead: that can only report more leaks,
+# never fewer.
+export LSAN_OPTIONS="use_tls=0:suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
