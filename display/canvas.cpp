@@ -262,10 +262,30 @@ void Canvas::RasterLine(QPointF from, QPointF to, QRgb colour) {
     }
     return;
   }
+  // A piece that changed a pixel is repainted as the box of its walk (its
+  // first and last pixel): no box to widen at every pixel.
+  long long pieceC = c, pieceR = r;
+  bool changed = false;
   for (long long steps = 1;; ++steps) {
-    SetPixel(c, r, colour);
-    if (steps % PieceLength == 0) EndPiece();
-    if (c == cEnd && r == rEnd) break;
+    if (c >= 0 && r >= 0 && c < width_ && r < height_) {
+      QRgb& pixel = reinterpret_cast<QRgb*>(bits_ + r * bytesPerLine_)[c];
+      if (pixel != colour) {
+        pixel = colour;
+        changed = true;
+      }
+    }
+    const bool last = c == cEnd && r == rEnd;
+    if (last || steps % PieceLength == 0) {
+      if (changed) {
+        dirtyLeft_ = std::min(dirtyLeft_, std::max(0LL, std::min(pieceC, c)));
+        dirtyRight_ = std::max(dirtyRight_, std::min(width_ - 1, std::max(pieceC, c)));
+        dirtyTop_ = std::min(dirtyTop_, std::max(0LL, std::min(pieceR, r)));
+        dirtyBottom_ = std::max(dirtyBottom_, std::min(height_ - 1, std::max(pieceR, r)));
+      }
+      EndPiece();
+      changed = false;
+    }
+    if (last) break;
     const long long twice = 2 * error;
     if (twice >= dr) {
       error += dr;
@@ -274,6 +294,10 @@ void Canvas::RasterLine(QPointF from, QPointF to, QRgb colour) {
     if (twice <= dc) {
       error += dc;
       r += sr;
+    }
+    if (steps % PieceLength == 0) {
+      pieceC = c;
+      pieceR = r;
     }
   }
 }

@@ -178,8 +178,13 @@ void StartRun::SetAngleCaption() {
     known = captions_.insert(key, QStringLiteral("θ=") + Text(CaptionText(state_.Theta)));
   }
   caption->setText(*known);
-  // Fitted to its text, which most frames leave the same size.
-  if (caption->size() != caption->sizeHint()) caption->adjustSize();
+  // Fitted to its text, which most frames leave the same size. Its size is
+  // fixed, so that a new text does not ask the canvas to lay out its
+  // children again (it has no layout) every frame.
+  const QSize fitted = caption->sizeHint();
+  if (caption->size() != fitted || caption->minimumSize() != fitted || caption->maximumSize() != fitted) {
+    caption->setFixedSize(fitted);
+  }
 }
 
 }  // namespace fourbar
