@@ -441,21 +441,11 @@ const QImage* CanvasLabel::OverGround(QPainter& painter, const Canvas& canvas) {
     if (std::any_of(line + area.left(), line + area.right() + 1, [ground](QRgb p) { return p != ground; }))
       return nullptr;
   }
-  const QImage::Format format = static_cast<const QImage*>(device)->format();
-  const QColor ink = palette().brush(foregroundRole()).color();
-  if (format != shownFormat_ || ground != shownGround_ || ink != shownInk_ || font() != shownFont_ ||
-      logicalDpiX() != shownDpi_ || shown_.size() >= 4096) {
-    shown_.clear();
-    shownFormat_ = format;
-    shownGround_ = ground;
-    shownInk_ = ink;
-    shownFont_ = font();
-    shownDpi_ = logicalDpiX();
-  }
+  const Look look{static_cast<const QImage*>(device)->format(), ground, palette().brush(foregroundRole()).color(),
+                  font(), logicalDpiX()};
   const QString key = text() + QChar(0) + QString::number(width()) + QChar('x') + QString::number(height());
-  auto known = shown_.find(key);
-  if (known == shown_.end()) {
-    QImage image(size(), format);
+  return &shown_.Get(key, look, [&] {
+    QImage image(size(), look.format);
     image.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
     image.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
     image.fill(ground);
@@ -464,9 +454,8 @@ const QImage* CanvasLabel::OverGround(QPainter& painter, const Canvas& canvas) {
     onImage.setPen(QPen(palette().brush(foregroundRole()), 1));
     DrawText(onImage);
     onImage.end();
-    known = shown_.insert(key, image);
-  }
-  return &*known;
+    return image;
+  });
 }
 
 // The texts a plain label draws as the static text below does: one line at
@@ -482,20 +471,13 @@ bool CanvasLabel::IsOneLineOfPlainText() const {
 }
 
 const QStaticText& CanvasLabel::LaidOut(const QString& shown) const {
-  constexpr qsizetype MostTexts = 4096;
-  if (font() != laidOutFont_ || laidOut_.size() >= MostTexts) {
-    laidOut_.clear();
-    laidOutFont_ = font();
-  }
-  auto known = laidOut_.find(shown);
-  if (known == laidOut_.end()) {
+  return laidOut_.Get(shown, font(), [&] {
     QStaticText laidOut(shown);
     laidOut.setTextFormat(Qt::PlainText);
     laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
     laidOut.prepare(QTransform(), font());
-    known = laidOut_.insert(shown, laidOut);
-  }
-  return *known;
+    return laidOut;
+  });
 }
 
 QSize CanvasLabel::sizeHint() const {
@@ -504,16 +486,7 @@ QSize CanvasLabel::sizeHint() const {
     return QLabel::sizeHint();
   }
   // The margins and the indent of a canvas label never change after it is made.
-  constexpr qsizetype MostTexts = 4096;
-  if (font() != measuredFont_ || sizes_.size() >= MostTexts) {
-    sizes_.clear();
-    measuredFont_ = font();
-  }
-  const auto known = sizes_.constFind(shown);
-  if (known != sizes_.constEnd()) return *known;
-  const QSize measured = QLabel::sizeHint();
-  sizes_.insert(shown, measured);
-  return measured;
+  return sizes_.Get(shown, font(), [this] { return QLabel::sizeHint(); });
 }
 
 void CanvasLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }

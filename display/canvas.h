@@ -118,6 +118,28 @@ class Canvas : public QFrame {
   QPointF current_{0, 0};
 };
 
+// Values made once per text (sizes, layouts, pictures of a label) while what
+// they were made with stays the same; at most a few thousand are kept.
+template <typename Value, typename Setting>
+class KeptPerText {
+ public:
+  template <typename Make>
+  const Value& Get(const QString& key, const Setting& setting, Make&& make) {
+    constexpr qsizetype MostTexts = 4096;
+    if (!(setting == setting_) || values_.size() >= MostTexts) {
+      values_.clear();
+      setting_ = setting;
+    }
+    auto known = values_.find(key);
+    if (known == values_.end()) known = values_.insert(key, make());
+    return *known;
+  }
+
+ private:
+  QHash<QString, Value> values_;
+  Setting setting_{};
+};
+
 // A label shown on the canvas: transparent, and it keeps the mouse presses
 // made on it, so that they do not reach the canvas below.
 class CanvasLabel : public QLabel {
@@ -152,16 +174,19 @@ class CanvasLabel : public QLabel {
   // colour, drawn once per text; null where it must be drawn afresh.
   const QImage* OverGround(QPainter& painter, const Canvas& canvas);
 
-  mutable QHash<QString, QSize> sizes_;
-  mutable QFont measuredFont_;
-  mutable QHash<QString, QStaticText> laidOut_;
-  mutable QFont laidOutFont_;
-  QHash<QString, QImage> shown_;
-  QImage::Format shownFormat_ = QImage::Format_Invalid;
-  QRgb shownGround_ = 0;
-  QColor shownInk_;
-  QFont shownFont_;
-  int shownDpi_ = 0;
+  // How the label's pictures are drawn: they are kept while this stays.
+  struct Look {
+    QImage::Format format = QImage::Format_Invalid;
+    QRgb ground = 0;
+    QColor ink;
+    QFont font;
+    int dpi = 0;
+    bool operator==(const Look&) const = default;
+  };
+
+  mutable KeptPerText<QSize, QFont> sizes_;
+  mutable KeptPerText<QStaticText, QFont> laidOut_;
+  KeptPerText<QImage, Look> shown_;
 };
 
 }  // namespace fourbar

@@ -123,8 +123,9 @@ TEST_F(CanvasRepaintTest, AnOperationThatChangesNoPixelRepaintsNothing) {
   ReferenceLine(line, 0, 1, 199, 120, 0xFFFFFFFF);
   for (int row = 0; row < line.height(); ++row) {
     for (int column = 0; column < line.width(); ++column) {
-      if (line.pixel(column, row) == 0xFFFFFFFF)
+      if (line.pixel(column, row) == 0xFFFFFFFF) {
         EXPECT_TRUE(repainted.contains(QPoint(column, row) + inner)) << column << "," << row;
+      }
     }
   }
 }
