@@ -160,7 +160,13 @@ wait_exit "the close box"
 
 # --- Alt+F4 through the window manager -----------------------------------------------
 open_window
-xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
+# The window manager closes the active window: on a busy machine the new
+# window can take a while to become it.
+for _ in $(seq 50); do
+  xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
+  [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$wid" ] && break
+  sleep 0.1
+done
 sleep 0.3
 t_close=$(now)
 xdotool key alt+F4
