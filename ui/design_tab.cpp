@@ -15,6 +15,7 @@
 #include "display/shown_text.h"
 #include "kinematics/linkage_params.h"
 #include "kinematics/number_reading.h"
+#include "ui/field_edit.h"
 #include "ui/synthesis_texts.h"
 
 namespace fourbar {
@@ -105,7 +106,7 @@ void DesignTab::SetHeads() {
 }
 
 QLineEdit* DesignTab::NumberField(const QString& toolTip, const QString& text, const char* name) {
-  auto* field = new QLineEdit(text, this);
+  auto* field = new FieldEdit(text, this);
   field->setObjectName(QString::fromUtf8(name));
   field->setToolTip(toolTip);
   field->setAlignment(Qt::AlignRight);

@@ -30,6 +30,7 @@
 #include "ui/control_table.h"
 #include "ui/design_window.h"
 #include "ui/face_button.h"
+#include "ui/field_edit.h"
 #include "ui/field_length.h"
 #include "ui/fonts.h"
 #include "ui/kept_pixels.h"
@@ -141,11 +142,12 @@ QWidget* MakeControl(const ControlDescription& description, QWidget* window, QWi
     }
     case ControlKind::Field:
     case ControlKind::LockedField: {
-      auto* field = new QLineEdit(text, parent);
+      auto* field = new FieldEdit(text, parent);
       field->setAlignment(Qt::AlignCenter);
       // Far more than any number needs. The field's own limit counts UTF-16
-      // units: at twice the characters it cuts a paste of millions quickly,
-      // and the validator then cuts it after its last character that fits.
+      // units: at twice the characters it takes every character that may
+      // fit, and the validator then cuts the text after its last character
+      // that fits.
       field->setMaxLength(2 * FieldMaxLength);
       field->setValidator(new FieldLength(FieldMaxLength, field));
       field->setReadOnly(description.kind == ControlKind::LockedField);

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/field_edit.h"
 #include "ui/synthesis_texts.h"
 
 namespace fourbar {
@@ -65,7 +66,7 @@ FunctionTab::FunctionTab(const QString& linkD, QWidget* parent) : DesignTab(pare
   setObjectName(QStringLiteral("FunctionTab"));
   auto* form = new QFormLayout;
 
-  Expression = new QLineEdit(QString::fromUtf8(ExpressionStart), this);
+  Expression = new FieldEdit(QString::fromUtf8(ExpressionStart), this);
   Expression->setObjectName(QStringLiteral("Expression"));
   Expression->setToolTip(fourbar::FunctionText::tr(
       "要產生的函數 y = f(x)，以 x 寫成的式子，例如 log10(x)、x^2、sin(x)、sqrt(x)、exp(x)。\n"

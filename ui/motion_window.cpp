@@ -21,6 +21,7 @@
 #include "export/plot_table.h"
 #include "export/saved_file.h"
 #include "kinematics/design_fields.h"
+#include "ui/field_edit.h"
 #include "ui/number_marks.h"
 #include "ui/save_command.h"
 #include "ui/save_dialogs.h"
@@ -164,7 +165,7 @@ QWidget* MotionWindow::MakeCrankRow() {
     boxLayout->setContentsMargins(0, 0, 12, 0);
     auto* caption = new QLabel(QCoreApplication::translate("Form1", field.Caption), box);
     caption->setObjectName(QString::fromUtf8(field.Label));
-    auto* edit = new QLineEdit(QString::fromUtf8(field.Default), box);
+    auto* edit = new FieldEdit(QString::fromUtf8(field.Default), box);
     edit->setObjectName(QString::fromUtf8(field.Control));
     edit->setMaxLength(FieldMaxLength);
     edit->setFixedWidth(90);

@@ -2,15 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QImageReader>
 #include <QMenu>
+#include <QMimeData>
 #include <QRawFont>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextLayout>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -68,7 +73,8 @@ TEST_F(WindowTest, EveryControlStandsWhereTheTableSaysWithItsLooks) {
     }
     if (description.kind == ControlKind::CanvasLabel) {
       EXPECT_FALSE(widget->autoFillBackground());
-      EXPECT_EQ(qobject_cast<QLabel*>(widget)->alignment() & Qt::AlignHCenter, description.centred ? Qt::AlignHCenter : 0);
+      EXPECT_EQ(qobject_cast<QLabel*>(widget)->alignment() & Qt::AlignHCenter,
+                description.centred ? Qt::AlignHCenter : 0);
       EXPECT_EQ(widget->palette().color(QPalette::WindowText), QColor(description.foreground));
     }
     if (description.font.family) {
@@ -383,6 +389,56 @@ TEST_F(WindowTest, APasteOfTenMillionCharactersIsCutToTheFieldsLength) {
   form->Text1->selectAll();
   QTest::keySequence(form->Text1, QKeySequence::Paste);
   EXPECT_EQ(form->Text1->text(), QString(65535, QLatin1Char('7')));
+}
+
+// A text far longer than a field is cut to the field's room before the field
+// takes it, whichever way it comes in: QLineEdit, left to cut it, copies the
+// whole text again for each character it inserts (seconds of a held window
+// for this paste), and says it cut with inputRejected.
+TEST_F(WindowTest, ALongTextIsCutBeforeTheFieldTakesItByEachWayItComesIn) {
+  const QString text(10'000'000, QLatin1Char('7'));
+  const struct {
+    const char* way;
+    std::function<void(QLineEdit&)> bringIn;
+  } ways[] = {
+      {"keys", [](QLineEdit& field) { QTest::keySequence(&field, QKeySequence::Paste); }},
+      {"menu",
+       [](QLineEdit& field) {
+         QContextMenuEvent open(QContextMenuEvent::Keyboard, field.rect().center(),
+                                field.mapToGlobal(field.rect().center()));
+         QApplication::sendEvent(&field, &open);
+         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+         ASSERT_NE(menu, nullptr);
+         const auto actions = menu->actions();
+         const auto paste = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+           return action->text().startsWith(QLineEdit::tr("&Paste"));
+         });
+         ASSERT_NE(paste, actions.end());
+         (*paste)->trigger();
+         menu->close();
+       }},
+      {"drop",
+       [&text](QLineEdit& field) {
+         field.clear();
+         QMimeData data;
+         data.setText(text);
+         QDragEnterEvent enter(field.rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(&field, &enter);
+         QDropEvent drop(QPointF(field.rect().center()), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(&field, &drop);
+       }},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.way);
+    form->Text1->setText(QStringLiteral("100"));
+    QApplication::clipboard()->setText(text);
+    form->Text1->setFocus();
+    form->Text1->selectAll();
+    QSignalSpy rejected(form->Text1, &QLineEdit::inputRejected);
+    w.bringIn(*form->Text1);
+    EXPECT_EQ(form->Text1->text(), QString(65535, QLatin1Char('7')));
+    EXPECT_EQ(rejected.count(), 0);
+  }
 }
 
 // The field's limit counts characters as a user sees them: 65535 emoji fit,

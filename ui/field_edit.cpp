@@ -1,0 +1,89 @@
+#include "ui/field_edit.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <algorithm>
+
+namespace fourbar {
+
+qsizetype FieldEdit::Room(bool selectionReplaced) const {
+  const qsizetype kept = text().size() - (selectionReplaced ? selectedText().size() : 0);
+  return std::max<qsizetype>(maxLength() - kept, 0);
+}
+
+void FieldEdit::Paste(QClipboard::Mode mode) {
+  if (isReadOnly()) return;
+  const QString clip = QGuiApplication::clipboard()->text(mode);
+  const qsizetype room = Room(true);
+  if (clip.size() <= room) {
+    // QLineEdit's own paste keeps it one step of undo.
+    if (mode == QClipboard::Clipboard) {
+      paste();
+    } else {
+      insert(clip);
+    }
+    return;
+  }
+  insert(clip.left(room));
+}
+
+void FieldEdit::keyPressEvent(QKeyEvent* event) {
+  if (event == QKeySequence::Paste && !isReadOnly()) {
+    Paste(QClipboard::Clipboard);
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+// QLineEdit's own menu, whose Paste pastes through Paste.
+void FieldEdit::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  if (menu == nullptr) return;
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  for (QAction* action : menu->actions()) {
+    // QLineEdit connects its menu's Paste by the slot's name.
+    if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) {
+      connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+    }
+  }
+  menu->popup(event->globalPos());
+}
+
+// The middle button pastes the selection where the system has one.
+void FieldEdit::mouseReleaseEvent(QMouseEvent* event) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (event->button() == Qt::MiddleButton && !isReadOnly() && clipboard->supportsSelection() &&
+      clipboard->text(QClipboard::Selection).size() > Room(false)) {
+    deselect();
+    insert(clipboard->text(QClipboard::Selection).left(Room(false)));
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+// A text dragged in from elsewhere is inserted at the drop, keeping the
+// field's text; the field's own drags move text within it.
+void FieldEdit::dropEvent(QDropEvent* event) {
+  const QMimeData* data = event->mimeData();
+  if (event->source() == this || data == nullptr || !data->hasText() || data->text().size() <= Room(false)) {
+    QLineEdit::dropEvent(event);
+    return;
+  }
+  QMimeData cut;
+  cut.setText(data->text().left(Room(false)));
+  QDropEvent copy(event->position(), event->possibleActions(), &cut, event->buttons(), event->modifiers(),
+                  event->type());
+  copy.setDropAction(event->dropAction());
+  QLineEdit::dropEvent(&copy);
+  event->setDropAction(copy.dropAction());
+  event->setAccepted(copy.isAccepted());
+}
+
+}  // namespace fourbar
