@@ -4,7 +4,6 @@
 // files read back by readers nobody here wrote, and runs it never disturbs.
 // Mouse events go through the platform's windows, as a user's do, so that
 // a right press on the canvas brings its context menu.
-#define QTEST_QPA_MOUSE_HANDLING
 #include "ui/motion_window.h"
 
 #include <QApplication>
@@ -12,6 +11,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
+#include <QWindow>
 #include <cmath>
 #include <optional>
 #include <sstream>
@@ -27,6 +27,19 @@
 
 namespace fourbar::testing {
 namespace {
+
+// A mouse event at a point of a widget, sent through the platform's window
+// that shows it (the widget's center where no point is given). QTest's own
+// widget functions do so only in a file that defines
+// QTEST_QPA_MOUSE_HANDLING, and they are inline functions of one name for
+// every file of the program: which body a call got would depend on the
+// linker.
+void Mouse(QTest::MouseAction action, QWidget* widget, Qt::MouseButton button = Qt::NoButton, QPoint at = {}) {
+  if (at.isNull()) at = widget->rect().center();
+  QWindow* window = widget->window()->windowHandle();
+  ASSERT_NE(window, nullptr);
+  QTest::mouseEvent(action, window, button, Qt::KeyboardModifiers(), window->mapFromGlobal(widget->mapToGlobal(at)));
+}
 
 constexpr PlotQuantity AllQuantities[] = {PlotQuantity::Beta,    PlotQuantity::Transmission,
                                           PlotQuantity::Omega4,  PlotQuantity::Alpha4,
@@ -110,7 +123,7 @@ TEST_F(MotionWindowTest, OpensFromTheCanvasMenuAndWithCtrlM) {
   EXPECT_EQ(form->Motion(), nullptr);  // made when first opened
 
   // A right press still only marks the base as moved, and brings the menu.
-  QTest::mousePress(form->Picture1, Qt::RightButton, {}, QPoint(200, 300));
+  Mouse(QTest::MousePress, form->Picture1, Qt::RightButton, QPoint(200, 300));
   EXPECT_TRUE(form->State().BaseMoved);
   EXPECT_EQ(form->State().Model.BaseX.Value(), 300);
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -120,9 +133,9 @@ TEST_F(MotionWindowTest, OpensFromTheCanvasMenuAndWithCtrlM) {
   QAction* entry = menu->actions().value(1);
   EXPECT_EQ(entry->text(), QStringLiteral("運動分析"));
   EXPECT_EQ(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
-  QTest::mouseRelease(form->Picture1, Qt::RightButton, {}, QPoint(200, 300));
+  Mouse(QTest::MouseRelease, form->Picture1, Qt::RightButton, QPoint(200, 300));
   ASSERT_TRUE(menu->isVisible());
-  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+  Mouse(QTest::MouseClick, menu, Qt::LeftButton, menu->actionGeometry(entry).center());
   EXPECT_FALSE(menu->isVisible());
 
   MotionWindow* motion = form->Motion();
@@ -229,7 +242,7 @@ TEST_F(MotionWindowTest, GapsWhereTheLinkageCannotBeAssembled) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&motion));
   MotionChartView& view = *motion.View(PlotQuantity::Omega4);
   const MotionChart& chart = view.Chart();
-  QTest::mouseMove(view.viewport(), ViewPoint(view, 180, 0));
+  Mouse(QTest::MouseMove, view.viewport(), Qt::NoButton, ViewPoint(view, 180, 0));
   EXPECT_TRUE(motion.Readout(PlotQuantity::Omega4)->text().endsWith(QStringLiteral("連桿在此無法組裝或處於死點")))
       << motion.Readout(PlotQuantity::Omega4)->text().toStdString();
   EXPECT_FALSE(chart.PointerMark());
@@ -248,7 +261,7 @@ TEST_F(MotionWindowTest, TheValueUnderThePointerIsTheCoresAtTheAngleShown) {
     for (const double theta : {30.0, 90.0, 200.0, 330.0}) {
       SCOPED_TRACE(theta);
       const double value = *PlotValue(quantity, MotionAt(setup, theta), setup.Params);
-      QTest::mouseMove(view.viewport(), ViewPoint(view, theta, value));
+      Mouse(QTest::MouseMove, view.viewport(), Qt::NoButton, ViewPoint(view, theta, value));
       const QRegularExpressionMatch match = shown.match(readout.text());
       ASSERT_TRUE(match.hasMatch()) << readout.text().toStdString();
       // Within the width of a pixel of the angle aimed at, and the value
@@ -261,7 +274,7 @@ TEST_F(MotionWindowTest, TheValueUnderThePointerIsTheCoresAtTheAngleShown) {
       EXPECT_EQ(view.Chart().PointerMark(), QPointF(at, there));
     }
     // Off the plot (over the title) and out of the view: nothing.
-    QTest::mouseMove(view.viewport(), QPoint(view.viewport()->width() / 2, 2));
+    Mouse(QTest::MouseMove, view.viewport(), Qt::NoButton, QPoint(view.viewport()->width() / 2, 2));
     EXPECT_TRUE(readout.text().isEmpty()) << readout.text().toStdString();
     EXPECT_FALSE(view.Chart().PointerMark());
   }
@@ -359,7 +372,7 @@ class MotionFilesTest : public MotionWindowTest {
     platform.messages.clear();
     platform.prompts.clear();
     platform.answers = {name};
-    QTest::mouseClick(motion->SaveButton(quantity, file), Qt::LeftButton);
+    Mouse(QTest::MouseClick, motion->SaveButton(quantity, file), Qt::LeftButton);
     EXPECT_EQ(platform.prompts.size(), 1u);
     return platform.messages.empty() ? QString() : platform.messages.back().text;
   }
@@ -461,14 +474,15 @@ TEST_F(MotionFilesTest, AChartsTableSavesAsCsvForPythonsCsvModule) {
 
 TEST_F(MotionFilesTest, SavesAreSilentDuringARunAndCancelWritesNothing) {
   platform.answers = {""};
-  QTest::mouseClick(motion->SaveButton(PlotQuantity::Beta, ChartFile::Png), Qt::LeftButton);
+  Mouse(QTest::MouseClick, motion->SaveButton(PlotQuantity::Beta, ChartFile::Png), Qt::LeftButton);
   EXPECT_EQ(platform.prompts.size(), 1u);
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_TRUE(folder.Entries().empty());
 
   platform.prompts.clear();
-  platform.At(platform.now + 0.2,
-              [this] { QTest::mouseClick(motion->SaveButton(PlotQuantity::Beta, ChartFile::Svg), Qt::LeftButton); });
+  platform.At(platform.now + 0.2, [this] {
+    Mouse(QTest::MouseClick, motion->SaveButton(PlotQuantity::Beta, ChartFile::Svg), Qt::LeftButton);
+  });
   Start();
   EXPECT_TRUE(platform.prompts.empty());
   EXPECT_TRUE(folder.Entries().empty());
@@ -542,16 +556,17 @@ TEST_F(MotionWindowTest, OpeningPointingAndTypingDuringARunNeverDisturbIt) {
   begin = platform.now;
   const QPoint last(view.width() / 2, view.height() / 2);
   platform.At(begin + 0.205, [&] {
-    for (int x = 40; x < view.width() - 40; x += 25) QTest::mouseMove(view.viewport(), QPoint(x, view.height() / 2));
-    QTest::mouseMove(view.viewport(), last);
+    for (int x = 40; x < view.width() - 40; x += 25)
+      Mouse(QTest::MouseMove, view.viewport(), Qt::NoButton, QPoint(x, view.height() / 2));
+    Mouse(QTest::MouseMove, view.viewport(), Qt::NoButton, last);
   });
   platform.At(begin + 0.305, [&] {
     Type(motion.CrankRpm, "30");
     replottedDuringTheRun = motion.Plotted();
   });
   platform.At(begin + 0.155, [this] {
-    QTest::mousePress(form->Picture1, Qt::RightButton, {}, QPoint(100, 100));
-    QTest::mouseRelease(form->Picture1, Qt::RightButton, {}, QPoint(100, 100));
+    Mouse(QTest::MousePress, form->Picture1, Qt::RightButton, QPoint(100, 100));
+    Mouse(QTest::MouseRelease, form->Picture1, Qt::RightButton, QPoint(100, 100));
     if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
   });
   run();
