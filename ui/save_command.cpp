@@ -69,8 +69,12 @@ SaveOutcome SaveChosen(const SaveRequest& request, const LinkageModel& model, Sa
     return outcome;
   }
   const auto mayWrite = [&] {
-    return !askReplace || !ReplacesAFile(target.FileName) ||
-           dialogs.Ask(std::string(ReplaceQuestion) + "\n" + AbsolutePath(target.FileName), SaveAsTitle);
+    if (!askReplace || !ReplacesAFile(target.FileName)) return true;
+    // Appended one by one: GCC 12 warns falsely (-Warray-bounds) on the sum.
+    std::string question(ReplaceQuestion);
+    question += '\n';
+    question += AbsolutePath(target.FileName);
+    return dialogs.Ask(question, SaveAsTitle);
   };
   const auto written = [&] {
     outcome.Written = SaveTarget{AbsolutePath(target.FileName), target.Format};

@@ -406,7 +406,7 @@ TEST(SavedFileTest, AFullDiskLeavesAFileWrittenInPlaceAsItWas) {
 
 // A file of `size` bytes all equal to `letter`: a version that was written whole.
 bool Whole(const std::string& bytes, std::size_t size) {
-  return bytes.size() == size && bytes.find_first_not_of(bytes.front()) == std::string::npos;
+  return bytes.size() == size && bytes == std::string(size, bytes.front());
 }
 
 TEST(SavedFileTest, TwoProcessesSavingOneNameLeaveOneWholeFile) {
