@@ -110,7 +110,7 @@ marks = [("clone", first("=== cloned")), ("set-up (apt)", first("CXX compiler id
 tests = first(r"Start +1:", marks[-1][1] or 0)
 fuzz = first("=== fuzz, run beside")
 if fuzz is not None:
-    marks += [("sanitizer configure and fuzz targets", tests), ("normal tests, fuzz runs beside", fuzz),
+    marks += [("sanitizer configure and fuzz targets", tests), ("normal tests and fuzz runs", fuzz),
               ("rest of the sanitizer build, .deb test beside", first(r"Start +1:", fuzz))]
 end = first("=== exit")
 marks.append(("sanitizer tests", end))

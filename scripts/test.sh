@@ -4,8 +4,10 @@
 # UndefinedBehaviorSanitizer, together with bounded fuzz runs.
 #
 # What waits runs beside what works. The fuzz targets are built first of the
-# sanitizer build and run at once, beside the normal build's tests, which
-# leave them a core each so that they run as fast as alone. The .deb test,
+# sanitizer build. Where the machine has a core for each of them and as many
+# again, they run at once, beside the normal build's tests, which leave them
+# a core each so that they run as fast as alone; on a smaller machine they
+# run after those tests, with every core, so that no core waits. The .deb test,
 # which spends most of its minutes on the network and in apt, runs beside the
 # rest of the sanitizer build. Both builds leave out the benchmarks, which no
 # test runs (scripts/build.sh alone puts them back in ./build). Exits
@@ -57,9 +59,17 @@ bash scripts/build.sh -DFOURBAR_BUILD_BENCH=OFF
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DFOURBAR_SANITIZE=ON -DFOURBAR_FUZZ=ON -DFOURBAR_BUILD_BENCH=OFF
 cmake --build build-sanitize -j "$jobs" --target "${fuzzers[@]}"
-sanitized ctest --test-dir build-sanitize --verbose -L fuzz -j "${#fuzzers[@]}" >"$logs/fuzz.log" 2>&1 &
-beside[fuzz]=$!
-ctest --test-dir build --output-on-failure -j "$((jobs > ${#fuzzers[@]} ? jobs - ${#fuzzers[@]} : 1))" -LE deb
+fuzz() {
+  sanitized ctest --test-dir build-sanitize --verbose -L fuzz -j "${#fuzzers[@]}" >"$logs/fuzz.log" 2>&1 &
+  beside[fuzz]=$!
+}
+if [ "$jobs" -ge $((2 * ${#fuzzers[@]})) ]; then
+  fuzz
+  ctest --test-dir build --output-on-failure -j "$((jobs - ${#fuzzers[@]}))" -LE deb
+else
+  ctest --test-dir build --output-on-failure -j "$jobs" -LE deb
+  fuzz
+fi
 finish fuzz
 
 ctest --test-dir build --output-on-failure -L deb >"$logs/deb.log" 2>&1 &
