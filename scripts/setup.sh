@@ -16,12 +16,31 @@ packages=(
   clang libclang-rt-14-dev llvm-14
   fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk fonts-noto-core fonts-liberation
   xvfb xdotool x11-apps x11-utils imagemagick openbox
-  python3 python3-ezdxf librecad libxml2-utils w3c-sgml-lib librsvg2-bin poppler-utils
+  python3 python3-ezdxf librecad libxml2-utils librsvg2-bin poppler-utils
   fonts-dejavu-core
   desktop-file-utils appstream shared-mime-info libglib2.0-bin xdg-utils libfile-mimeinfo-perl
   debootstrap
   linux-perf valgrind strace
 )
+
+# The SVG 1.1 DTD, which the SVG test reads by its path, is unpacked from
+# w3c-sgml-lib's package into a cache folder rather than installed: the
+# package's installation registers its 1,200 catalog entries one by one,
+# half a minute of a fresh machine's set-up. apt-get download checks the
+# package against the signed index, as an installation does.
+svg_dtd() {
+  local cache=$HOME/.cache/fourbar
+  [ -f /usr/share/xml/w3c-sgml-lib/schema/dtd/REC-SVG11-20110816/svg11.dtd ] && return 0
+  [ -f "$cache/w3c-sgml-lib/usr/share/xml/w3c-sgml-lib/schema/dtd/REC-SVG11-20110816/svg11.dtd" ] && return 0
+  local work
+  work=$(mktemp -d)
+  (cd "$work" && apt-get download -qq w3c-sgml-lib 2>/dev/null) ||
+    { rm -rf "$work"; echo "setup: cannot download w3c-sgml-lib (the SVG 1.1 DTD)" >&2; return 1; }
+  rm -rf "$cache/w3c-sgml-lib"
+  mkdir -p "$cache"
+  dpkg-deb -x "$work"/w3c-sgml-lib_*.deb "$cache/w3c-sgml-lib"
+  rm -rf "$work"
+}
 
 missing=()
 for p in "${packages[@]}"; do
@@ -29,7 +48,10 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  svg_dtd
+  exit 0
+fi
 
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
@@ -42,3 +64,4 @@ echo "setup: installing ${missing[*]}"
 # some 60,000): only a crash of the machine during the set-up could cost one.
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
   -o Dpkg::Options::=--force-unsafe-io "${missing[@]}"
+svg_dtd

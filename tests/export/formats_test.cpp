@@ -149,9 +149,7 @@ TEST(FormatsTest, SvgIsValidSvg11AndDrawsEachPathInItsColour) {
     TempFolder folder;
     WriteFile(folder / "a.svg", Written(WriteSvg, DrawingOf(c)));
     const CommandResult valid = RunCommand(
-        "xmllint --noout --nonet --dtdvalid "
-        "/usr/share/xml/w3c-sgml-lib/schema/dtd/REC-SVG11-20110816/svg11.dtd " +
-        Quoted(folder / "a.svg") + " 2>&1");
+        "xmllint --noout --nonet --dtdvalid " + Quoted(FOURBAR_SVG11_DTD) + " " + Quoted(folder / "a.svg") + " 2>&1");
     EXPECT_EQ(valid.status, 0) << valid.output;
     const CommandResult drawn =
         RunCommand("rsvg-convert -o " + Quoted(folder / "a.png") + " " + Quoted(folder / "a.svg") + " 2>&1");
