@@ -57,11 +57,10 @@ void StartRun::Start() {
   CanvasImage& canvas = controls_.Picture1->Image();
   // The run computes everything; the animation below replays its sweep with
   // the same solver, frame by frame.
-  RunResult computed = RunDesign(controls_.DesignShown(), model.BaseX, model.BaseY);
   // The window's model keeps the rows its own sweep solves, which its files
-  // read; the run's copy of them would only hold the memory twice.
-  computed.Model.Swept = {};
-  const auto run = std::make_shared<const RunResult>(std::move(computed));
+  // read; the run keeps none, which would only hold the memory twice.
+  const auto run = std::make_shared<const RunResult>(
+      RunDesign(controls_.DesignShown(), model.BaseX, model.BaseY, SweepRows::Dropped));
   state_.LastRun = run;
   model.Params = run->Params;
   if (run->Refused && IsLengthCheck(*run->Refused)) {

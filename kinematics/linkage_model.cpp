@@ -31,14 +31,14 @@ std::string ReadoutText(double value) { return std::isfinite(value) ? FieldText(
 
 }  // namespace
 
-void LinkageModel::BeginSweep() {
+void LinkageModel::BeginSweep(SweepRows rows) {
   Tables = SampleTables{};
   PlaceRockerPivot();
   Sweep = {Params, BaseX, BaseY};
   // A fresh store, so that a coarse sweep does not keep the room of a fine one.
   Swept = {SolvingInputs(), {}};
   const double step = Params.StepT;
-  if (step > 0) {
+  if (rows == SweepRows::Kept && step > 0) {
     const double angles = std::min(360 / step + 2, static_cast<double>(MostSweptRows));
     Swept.Rows.reserve(static_cast<std::size_t>(angles));
   }
