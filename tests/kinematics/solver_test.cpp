@@ -366,6 +366,37 @@ TEST(DegenerateLinkageTest, SweepsStayFinite) {
   }
 }
 
+// A sweep keeps the store of the rows of the sweep before it when that
+// store fits it with no more than twice the room it needs, emptied; else it
+// gets a store of the room it needs, so that a coarse sweep after a fine one
+// does not hold the fine one's memory.
+TEST(BeginSweepTest, KeepsTheRowStoreOfALikeSweepOnly) {
+  const struct Case {
+    double before, step;
+    bool sameStore;
+    std::size_t room;
+  } cases[] = {
+      {0.01, 0.01, true, 36001}, {5, 5, true, 74},     {4, 5, true, 92}, {5, 4, false, 92},
+      {5, 2.5, false, 146},      {0.01, 5, false, 74}, {5, 0, false, 0}, {0.005, 0.01, true, 36001},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "step " << c.before << " then " << c.step);
+    LinkageModel model = PlacedModel();
+    model.Params.StepT = c.before;
+    model.BeginSweep();
+    for (double theta = 0; SweepGoesOn(theta, c.before); theta += c.before) model.SolveSweepPose(theta);
+    const SweepRow* store = model.Swept.Rows.data();
+    model.Params.StepT = c.step;
+    model.BeginSweep();
+    EXPECT_TRUE(model.Swept.Rows.empty());
+    // A fresh store may lie where the old one was: its room tells them apart.
+    if (c.sameStore) {
+      EXPECT_EQ(model.Swept.Rows.data(), store);
+    }
+    EXPECT_EQ(model.Swept.Rows.capacity(), c.room);
+  }
+}
+
 // The window's Start runs its design without keeping the sweep's rows (its
 // own model keeps them): everything else it computes is what a run that
 // keeps them computes, to the last bit of every slot.
