@@ -157,8 +157,11 @@ void StartRun::ShowAnalysisCaption(const LinkageAnalysis& analysis, const Target
 
 void StartRun::SetAngleCaption() {
   QLabel* caption = controls_.Label18;
-  // Every run shows the same angles: each caption is written out once.
-  constexpr qsizetype MostCaptions = 4096;
+  // Every run shows the same angles: each caption is written out once. A
+  // run's captions down to a step of 1 degree (361) fit, as the caption's
+  // own sizes and layouts do; at finer steps no caption comes back before
+  // the store is dropped, and more of them would hold memory for nothing.
+  constexpr qsizetype MostCaptions = 512;
   if (captions_.size() >= MostCaptions) captions_.clear();
   const auto key = std::bit_cast<quint64>(state_.Theta);
   auto known = captions_.constFind(key);
