@@ -108,6 +108,14 @@ const QImage* CanvasLabel::OverGround(QPainter& painter, const Canvas& canvas) {
   const Look look{static_cast<const QImage*>(device)->format(), ground, palette().brush(foregroundRole()).color(),
                   font(), logicalDpiX()};
   const QString key = text() + QChar(0) + QString::number(width()) + QChar('x') + QString::number(height());
+  // A text is drawn from its layout the first time it shows, and pictured
+  // when it comes back, shown again after another text (a repaint of the
+  // text still showing does not count): making a picture costs more than
+  // drawing the text, and at a fine step, where no text comes back within a
+  // run, the pictures would be made for nothing and only churn the heap.
+  const bool comesBack = text() != lastOverGround_ && laidOut_.Contains(text(), font());
+  lastOverGround_ = text();
+  if (!comesBack && !shown_.Contains(key, look)) return nullptr;
   return &shown_.Get(key, look, [&] {
     QImage image(size(), look.format);
     image.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));

@@ -58,8 +58,9 @@ class CanvasLabel : public QLabel {
   const QStaticText& LaidOut(const QString& shown) const;
   void DrawText(QPainter& painter) const;
   // The label as shown over its drawing when the drawing below it is of one
-  // colour, drawn once per text while the pictures kept stay within their
-  // bound; null where it must be drawn afresh.
+  // colour, drawn once per text that comes back (shows again after another)
+  // while the pictures kept stay within their bound; null where it must be
+  // drawn afresh, as a text is the first time it shows.
   const QImage* OverGround(QPainter& painter, const Canvas& canvas);
   // The backing of the text shown, in the label's coordinates.
   const QRegion& Backing();
@@ -83,6 +84,7 @@ class CanvasLabel : public QLabel {
   mutable KeptPerText<QSize, QFont> sizes_{MostTexts};
   mutable KeptPerText<QStaticText, QFont> laidOut_{MostTexts};
   KeptPerText<QImage, Look> shown_{MostTexts, MostPictureBytes};
+  QString lastOverGround_;  // the text of the last paint over one colour
   // The backing is laid out once per text, size and font, not at every
   // repaint; the analysis caption changes only after a run.
   bool backed_ = false;

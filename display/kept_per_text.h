@@ -39,6 +39,11 @@ class KeptPerText {
     return *values_.insert(key, std::move(made));
   }
 
+  // Whether a value is kept for the text and setting.
+  bool Contains(const QString& key, const Setting& setting) const {
+    return setting == setting_ && values_.contains(key);
+  }
+
   // The memory of the values kept now, counted as the bound counts it: an
   // entry, its text and what its value holds.
   qsizetype Bytes() const { return bytes_; }

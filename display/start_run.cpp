@@ -57,11 +57,10 @@ void StartRun::Start() {
   CanvasImage& canvas = controls_.Picture1->Image();
   // The run computes everything; the animation below replays its sweep with
   // the same solver, frame by frame.
-  RunResult computed = RunDesign(controls_.DesignShown(), model.BaseX, model.BaseY);
   // The window's model keeps the rows its own sweep solves, which its files
-  // read; the run's copy of them would only hold the memory twice.
-  computed.Model.Swept = {};
-  const auto run = std::make_shared<const RunResult>(std::move(computed));
+  // read; the run keeps none, which would only hold the memory twice.
+  const auto run = std::make_shared<const RunResult>(
+      RunDesign(controls_.DesignShown(), model.BaseX, model.BaseY, SweepRows::Dropped));
   state_.LastRun = run;
   model.Params = run->Params;
   if (run->Refused && IsLengthCheck(*run->Refused)) {
@@ -158,8 +157,11 @@ void StartRun::ShowAnalysisCaption(const LinkageAnalysis& analysis, const Target
 
 void StartRun::SetAngleCaption() {
   QLabel* caption = controls_.Label18;
-  // Every run shows the same angles: each caption is written out once.
-  constexpr qsizetype MostCaptions = 4096;
+  // Every run shows the same angles: each caption is written out once. A
+  // run's captions down to a step of 1 degree (361) fit, as the caption's
+  // own sizes and layouts do; at finer steps no caption comes back before
+  // the store is dropped, and more of them would hold memory for nothing.
+  constexpr qsizetype MostCaptions = 512;
   if (captions_.size() >= MostCaptions) captions_.clear();
   const auto key = std::bit_cast<quint64>(state_.Theta);
   auto known = captions_.constFind(key);

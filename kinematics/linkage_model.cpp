@@ -31,17 +31,29 @@ std::string ReadoutText(double value) { return std::isfinite(value) ? FieldText(
 
 }  // namespace
 
-void LinkageModel::BeginSweep() {
+void LinkageModel::BeginSweep(SweepRows rows) {
   Tables = SampleTables{};
   PlaceRockerPivot();
   Sweep = {Params, BaseX, BaseY};
-  // A fresh store, so that a coarse sweep does not keep the room of a fine one.
-  Swept = {SolvingInputs(), {}};
+  Swept.Inputs = SolvingInputs();
   const double step = Params.StepT;
-  if (step > 0) {
-    const double angles = std::min(360 / step + 2, static_cast<double>(MostSweptRows));
-    Swept.Rows.reserve(static_cast<std::size_t>(angles));
+  const std::size_t angles =
+      rows == SweepRows::Kept && step > 0
+          ? static_cast<std::size_t>(std::min(360 / step + 2, static_cast<double>(MostSweptRows)))
+          : 0;
+  // The store of the last sweep is kept when it fits this one with at most
+  // twice the room it needs (a Start at the same step): freed and asked for
+  // again, 2.6 MB at the finest step, the C library would serve the next one
+  // from the heap, where the hole it leaves is split by the frames' small
+  // allocations. A coarse sweep after a fine one gets a fresh store, so that
+  // it does not keep the room of the fine one.
+  const std::size_t room = Swept.Rows.capacity();
+  if (angles > 0 && room >= angles && room <= 2 * angles) {
+    Swept.Rows.clear();
+    return;
   }
+  Swept.Rows = std::vector<SweepRow>();
+  if (angles > 0) Swept.Rows.reserve(angles);
 }
 
 void LinkageModel::PlaceRockerPivot() {

@@ -62,8 +62,9 @@ struct LinkageModel {
 
   // Begins the sweep of a Start: empties the tables and the kept rows, so
   // that only what this sweep computes is there, places O4 and records what
-  // the sweep is computed from.
-  void BeginSweep();
+  // the sweep is computed from. A sweep whose rows are kept elsewhere
+  // (SweepRows::Dropped) leaves the store empty and solves with SolvePose.
+  void BeginSweep(SweepRows rows = SweepRows::Kept);
 
   // O4 as a point; empty until the first run places it.
   SlotPoint RockerPivot() const { return {PivotX, PivotY}; }

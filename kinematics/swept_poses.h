@@ -33,6 +33,9 @@ struct PoseInputs {
 // 0.01 degree) and its angle 0. A sweep of a finer step keeps its first rows.
 inline constexpr int MostSweptRows = 36001;
 
+// Whether a sweep keeps the rows of its poses.
+enum class SweepRows { Kept, Dropped };
+
 struct SweptPoses {
   PoseInputs Inputs;
   std::vector<SweepRow> Rows;

@@ -23,7 +23,7 @@ RunResult RunDesign(const Design& design) {
   return RunDesign(design, x, y);
 }
 
-RunResult RunDesign(const Design& design, BaseCoordinate baseX, BaseCoordinate baseY) {
+RunResult RunDesign(const Design& design, BaseCoordinate baseX, BaseCoordinate baseY, SweepRows rows) {
   RunResult run;
   run.Inputs = design;
   for (std::size_t i = 0; i < InputFieldCount; ++i) run.Values[i] = ReadNumber(*TextOf(design, DesignFields[i]));
@@ -46,10 +46,14 @@ RunResult RunDesign(const Design& design, BaseCoordinate baseX, BaseCoordinate b
     return run;
   }
 
-  model.BeginSweep();
+  model.BeginSweep(rows);
   run.Swept = true;
   for (double theta = 0; SweepGoesOn(theta, p.StepT); theta += p.StepT) {
-    model.SolveSweepPose(theta);
+    if (rows == SweepRows::Kept) {
+      model.SolveSweepPose(theta);
+    } else {
+      model.SolvePose(theta);
+    }
     if (!model.PoseIsFinite(*SlotOf(theta))) {
       run.Refused = Refusal::LinkageTooLarge;
       return run;

@@ -51,7 +51,10 @@ CrankDrive CrankDriveOf(const Design& design);
 
 // The run of `design` with its base pivot (BasePivotOf).
 RunResult RunDesign(const Design& design);
-// The same with the base pivot given as the window holds it.
-RunResult RunDesign(const Design& design, BaseCoordinate baseX, BaseCoordinate baseY);
+// The same with the base pivot given as the window holds it. The window's
+// Start keeps the rows of the sweep in its own model, which solves them
+// again frame by frame: its run drops them (SweepRows::Dropped), leaving
+// Model.Swept empty.
+RunResult RunDesign(const Design& design, BaseCoordinate baseX, BaseCoordinate baseY, SweepRows rows = SweepRows::Kept);
 
 }  // namespace fourbar

@@ -184,36 +184,84 @@ TEST(KeptPerTextTest, KeepsItsValuesWithinItsBoundAndMakesThemAgainAfterADrop) {
   EXPECT_EQ(counted.Size(), 1);
 }
 
-// A caption over one colour keeps pictures of the texts it showed, within
-// their bound, however many texts it shows.
-TEST(CanvasLabelTest, KeepsItsPicturesWithinTheirBound) {
-  Canvas canvas;
-  canvas.resize(400, 120);
-  canvas.SetUp();
-  CanvasLabel caption(&canvas);
-  QPalette palette(Qt::white, Qt::black);
-  palette.setColor(QPalette::WindowText, QColor(0x00, 0xFF, 0x00));
-  caption.setPalette(palette);
-  QFont font(QStringLiteral("Noto Sans CJK TC"));
-  font.setPointSizeF(20.25);
-  font.setBold(true);
-  caption.setFont(font);
-  caption.setTextFormat(Qt::PlainText);
-  caption.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  caption.move(20, 6);
-  canvas.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
-  qsizetype most = 0;
-  QImage shown;
-  for (int i = 0; i < 1000; ++i) {
-    caption.setText(QStringLiteral("θ= %1").arg(i * 0.37, 0, 'f', 2));
+// The angle caption of the window on a black canvas, as a run shows it.
+struct AngleCaption {
+  AngleCaption() : caption(&canvas) {
+    canvas.resize(400, 120);
+    canvas.SetUp();
+    QPalette palette(Qt::white, Qt::black);
+    palette.setColor(QPalette::WindowText, QColor(0x00, 0xFF, 0x00));
+    caption.setPalette(palette);
+    QFont font(QStringLiteral("Noto Sans CJK TC"));
+    font.setPointSizeF(20.25);
+    font.setBold(true);
+    caption.setFont(font);
+    caption.setTextFormat(Qt::PlainText);
+    caption.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    caption.move(20, 6);
+    canvas.show();
+  }
+  // The caption shows a text, painted as the screen's repaint paints it.
+  void Show(const QString& text) {
+    caption.setText(text);
     caption.adjustSize();
+    Paint();
+  }
+  void Paint() {
     if (shown.size() != caption.size()) shown = QImage(caption.size(), QImage::Format_RGB32);
     caption.render(&shown);
-    most = std::max(most, caption.PictureBytes());
+  }
+
+  Canvas canvas;
+  CanvasLabel caption;
+  QImage shown;
+};
+
+// A caption over one colour keeps pictures of the texts that came back,
+// within their bound, however many texts it shows. Each text is shown once
+// a pass, as a run shows each angle; the first pass pictures none.
+TEST(CanvasLabelTest, KeepsItsPicturesWithinTheirBound) {
+  AngleCaption angle;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&angle.canvas));
+  qsizetype most = 0;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i = 0; i < 300; ++i) {
+      angle.Show(QStringLiteral("θ= %1").arg(i * 0.37, 0, 'f', 2));
+      most = std::max(most, angle.caption.PictureBytes());
+    }
+    if (pass == 0) {
+      EXPECT_EQ(most, 0);
+    }
   }
   EXPECT_GT(most, CanvasLabel::MostPictureBytes / 2);
   EXPECT_LE(most, CanvasLabel::MostPictureBytes);
+}
+
+// A text is pictured when it comes back after another, not when it is
+// painted again while it shows (the screen's repaint and another of the
+// same frame), and a pictured text keeps its picture.
+TEST(CanvasLabelTest, PicturesATextWhenItComesBack) {
+  AngleCaption angle;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&angle.canvas));
+  const struct {
+    const char* text;  // shown, or nullptr for a repaint of the text showing
+    bool pictured;     // whether any picture is kept after it
+  } steps[] = {
+      {"θ= 5", false}, {nullptr, false}, {nullptr, false}, {"θ= 10", false},
+      {"θ= 5", true},  {nullptr, true},  {"θ= 10", true},
+  };
+  qsizetype before = 0;
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.text != nullptr ? step.text : "repaint");
+    if (step.text != nullptr) {
+      angle.Show(QString::fromUtf8(step.text));
+    } else {
+      angle.Paint();
+    }
+    EXPECT_EQ(angle.caption.PictureBytes() > 0, step.pictured);
+    EXPECT_GE(angle.caption.PictureBytes(), before);
+    before = angle.caption.PictureBytes();
+  }
 }
 
 TEST(CanvasLabelTest, IsOpaqueOnlyWhileWhollyOnTheDrawing) {

@@ -1,8 +1,10 @@
 // Slots, the rocker pivot, the position solver and the read-outs.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -11,6 +13,7 @@
 
 #include "kinematics/linkage_model.h"
 #include "kinematics/number_text.h"
+#include "run/design_run.h"
 #include "tests/default_design.h"
 
 namespace fourbar {
@@ -359,6 +362,84 @@ TEST(DegenerateLinkageTest, SweepsStayFinite) {
       EXPECT_FALSE(texts.X.empty());
       EXPECT_FALSE(texts.Y.empty());
       EXPECT_FALSE(texts.Beta.empty());
+    }
+  }
+}
+
+// A sweep keeps the store of the rows of the sweep before it when that
+// store fits it with no more than twice the room it needs, emptied; else it
+// gets a store of the room it needs, so that a coarse sweep after a fine one
+// does not hold the fine one's memory.
+TEST(BeginSweepTest, KeepsTheRowStoreOfALikeSweepOnly) {
+  const struct Case {
+    double before, step;
+    bool sameStore;
+    std::size_t room;
+  } cases[] = {
+      {0.01, 0.01, true, 36001}, {5, 5, true, 74},     {4, 5, true, 92}, {5, 4, false, 92},
+      {5, 2.5, false, 146},      {0.01, 5, false, 74}, {5, 0, false, 0}, {0.005, 0.01, true, 36001},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "step " << c.before << " then " << c.step);
+    LinkageModel model = PlacedModel();
+    model.Params.StepT = c.before;
+    model.BeginSweep();
+    for (double theta = 0; SweepGoesOn(theta, c.before); theta += c.before) model.SolveSweepPose(theta);
+    const SweepRow* store = model.Swept.Rows.data();
+    model.Params.StepT = c.step;
+    model.BeginSweep();
+    EXPECT_TRUE(model.Swept.Rows.empty());
+    // A fresh store may lie where the old one was: its room tells them apart.
+    if (c.sameStore) {
+      EXPECT_EQ(model.Swept.Rows.data(), store);
+    }
+    EXPECT_EQ(model.Swept.Rows.capacity(), c.room);
+  }
+}
+
+// The window's Start runs its design without keeping the sweep's rows (its
+// own model keeps them): everything else it computes is what a run that
+// keeps them computes, to the last bit of every slot.
+TEST(RunDesignTest, ARunThatDropsItsRowsComputesTheSameAsOneThatKeepsThem) {
+  const auto bits = [](const std::optional<double>& slot) {
+    return slot ? std::optional(std::bit_cast<std::uint64_t>(*slot)) : std::nullopt;
+  };
+  const struct Case {
+    const char* what;
+    Design design;
+    std::size_t rowsKept;
+  } cases[] = {
+      {"defaults", Design{}, 73},
+      {"the finest step", DesignWith({{"step", "0.01"}}), 36001},
+      {"a step that does not divide 360, the set angle not reached", DesignWith({{"step", "7"}, {"theta", "61"}}), 52},
+      {"a set angle past the tables", DesignWith({{"theta", "421"}}), 73},
+      {"a design that fails its check", DesignWith({{"A", "400"}}), 0},
+      {"a step of 0", DesignWith({{"step", "0"}}), 0},
+      {"lengths too large to draw", DesignWith({{"D", "1e300"}, {"A", "1e299"}, {"B", "2e300"}, {"C", "2e300"}}), 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RunResult kept = RunDesign(c.design);
+    const auto [x, y] = BasePivotOf(c.design);
+    const RunResult dropped = RunDesign(c.design, x, y, SweepRows::Dropped);
+    EXPECT_EQ(kept.Model.Swept.Rows.size(), c.rowsKept);
+    EXPECT_TRUE(dropped.Model.Swept.Rows.empty());
+    EXPECT_EQ(dropped.Model.Swept.Rows.capacity(), 0u);
+    EXPECT_EQ(dropped.Refused, kept.Refused);
+    EXPECT_EQ(dropped.Swept, kept.Swept);
+    EXPECT_EQ(dropped.Readouts.X, kept.Readouts.X);
+    EXPECT_EQ(dropped.Readouts.Y, kept.Readouts.Y);
+    EXPECT_EQ(dropped.Readouts.Beta, kept.Readouts.Beta);
+    const SampleTables &a = kept.Model.Tables, &b = dropped.Model.Tables;
+    const std::pair<const SlotTable*, const SlotTable*> tables[] = {
+        {&a.CrankX, &b.CrankX},           {&a.CrankY, &b.CrankY},
+        {&a.JointX, &b.JointX},           {&a.JointY, &b.JointY},
+        {&a.TraceX, &b.TraceX},           {&a.TraceY, &b.TraceY},
+        {&a.RockerAngle, &b.RockerAngle}, {&a.CouplerAngle, &b.CouplerAngle}};
+    for (const auto& [keptTable, droppedTable] : tables) {
+      for (int slot = 0; slot < TableSlots; ++slot) {
+        ASSERT_EQ(bits((*droppedTable)[slot]), bits((*keptTable)[slot])) << slot;
+      }
     }
   }
 }
