@@ -16,6 +16,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
+# Tests run one more at a time than there are cores: a few of them mostly
+# wait (the stress test on the real clock, the window driven in its own
+# Xvfb), and would otherwise hold a core that stands idle.
+test_jobs=$((jobs + 1))
 fuzzers=(read_number_fuzz script_writer_fuzz solver_fuzz design_file_fuzz)
 
 # The sanitizers' settings, for the sanitizer build's tests only.
@@ -67,7 +71,7 @@ if [ "$jobs" -ge $((2 * ${#fuzzers[@]})) ]; then
   fuzz
   ctest --test-dir build --output-on-failure -j "$((jobs - ${#fuzzers[@]}))" -LE deb
 else
-  ctest --test-dir build --output-on-failure -j "$jobs" -LE deb
+  ctest --test-dir build --output-on-failure -j "$test_jobs" -LE deb
   fuzz
 fi
 finish fuzz
@@ -75,5 +79,5 @@ finish fuzz
 ctest --test-dir build --output-on-failure -L deb >"$logs/deb.log" 2>&1 &
 beside[deb]=$!
 cmake --build build-sanitize -j "$jobs"
-sanitized ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE fuzz
+sanitized ctest --test-dir build-sanitize --output-on-failure -j "$test_jobs" -LE fuzz
 finish deb
