@@ -16,10 +16,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
-# Tests run one more at a time than there are cores: a few of them mostly
-# wait (the stress test on the real clock, the window driven in its own
-# Xvfb), and would otherwise hold a core that stands idle.
-test_jobs=$((jobs + 1))
 fuzzers=(read_number_fuzz script_writer_fuzz solver_fuzz design_file_fuzz)
 
 # The sanitizers' settings, for the sanitizer build's tests only.
@@ -67,17 +63,25 @@ fuzz() {
   sanitized ctest --test-dir build-sanitize --verbose -L fuzz -j "${#fuzzers[@]}" >"$logs/fuzz.log" 2>&1 &
   beside[fuzz]=$!
 }
+# The stress test mostly waits on the real clock: in each build it runs beside
+# the other tests instead of holding one of their cores.
+ctest --test-dir build --output-on-failure -L waits >"$logs/stress.log" 2>&1 &
+beside[stress]=$!
 if [ "$jobs" -ge $((2 * ${#fuzzers[@]})) ]; then
   fuzz
-  ctest --test-dir build --output-on-failure -j "$((jobs - ${#fuzzers[@]}))" -LE deb
+  ctest --test-dir build --output-on-failure -j "$((jobs - ${#fuzzers[@]}))" -LE 'deb|waits'
 else
-  ctest --test-dir build --output-on-failure -j "$test_jobs" -LE deb
+  ctest --test-dir build --output-on-failure -j "$jobs" -LE 'deb|waits'
   fuzz
 fi
 finish fuzz
+finish stress
 
 ctest --test-dir build --output-on-failure -L deb >"$logs/deb.log" 2>&1 &
 beside[deb]=$!
 cmake --build build-sanitize -j "$jobs"
-sanitized ctest --test-dir build-sanitize --output-on-failure -j "$test_jobs" -LE fuzz
+sanitized ctest --test-dir build-sanitize --output-on-failure -L waits >"$logs/stress-sanitized.log" 2>&1 &
+beside[stress-sanitized]=$!
+sanitized ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE 'fuzz|waits'
+finish stress-sanitized
 finish deb
