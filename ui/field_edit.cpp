@@ -1,6 +1,7 @@
 #include "ui/field_edit.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -16,17 +17,12 @@ qsizetype FieldEdit::Room(bool selectionReplaced) const {
   return std::max<qsizetype>(maxLength() - kept, 0);
 }
 
-void FieldEdit::Paste(QClipboard::Mode mode) {
+void FieldEdit::Paste() {
   if (isReadOnly()) return;
-  const QString clip = QGuiApplication::clipboard()->text(mode);
+  const QString clip = QGuiApplication::clipboard()->text();
   const qsizetype room = Room(true);
   if (clip.size() <= room) {
-    // QLineEdit's own paste keeps it one step of undo.
-    if (mode == QClipboard::Clipboard) {
-      paste();
-    } else {
-      insert(clip);
-    }
+    paste();  // QLineEdit's own, which keeps the paste one step of undo
     return;
   }
   insert(clip.left(room));
@@ -34,7 +30,7 @@ void FieldEdit::Paste(QClipboard::Mode mode) {
 
 void FieldEdit::keyPressEvent(QKeyEvent* event) {
   if (event == QKeySequence::Paste && !isReadOnly()) {
-    Paste(QClipboard::Clipboard);
+    Paste();
     event->accept();
     return;
   }
@@ -49,7 +45,7 @@ void FieldEdit::contextMenuEvent(QContextMenuEvent* event) {
   for (QAction* action : menu->actions()) {
     // QLineEdit connects its menu's Paste by the slot's name.
     if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) {
-      connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+      connect(action, &QAction::triggered, this, [this] { Paste(); });
     }
   }
   menu->popup(event->globalPos());

@@ -6,7 +6,6 @@
 // same, since the field's own limit cuts at the same place.
 #pragma once
 
-#include <QClipboard>
 #include <QLineEdit>
 
 namespace fourbar {
@@ -26,7 +25,7 @@ class FieldEdit final : public QLineEdit {
   qsizetype Room(bool selectionReplaced) const;
   // Pastes the clipboard's text as QLineEdit does, cutting it first when it
   // is longer than the room.
-  void Paste(QClipboard::Mode mode);
+  void Paste();
 };
 
 }  // namespace fourbar
