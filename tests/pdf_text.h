@@ -1,7 +1,10 @@
 // The text of a PDF report as a reader of its tables sees it.
 #pragma once
 
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/export/file_helpers.h"
 
@@ -19,6 +22,27 @@ inline std::string PdfRows(const std::string& path, int page = 0) {
     rows += c;
   }
   return rows;
+}
+
+// The fonts of a PDF as pdffonts lists them, one line a font after two of
+// headings: each font's name and its column "emb" (fifth from the end, since
+// a type may hold blanks).
+inline std::vector<std::pair<std::string, std::string>> FontsOf(const std::string& pdf) {
+  const CommandResult listed = RunCommand("pdffonts '" + pdf + "' 2>&1");
+  EXPECT_EQ(listed.status, 0) << listed.output;
+  std::vector<std::pair<std::string, std::string>> fonts;
+  std::istringstream lines(listed.output);
+  std::string line;
+  for (int skip = 0; skip < 2 && std::getline(lines, line); ++skip) {
+  }
+  while (std::getline(lines, line)) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string w; in >> w;) words.push_back(w);
+    EXPECT_GE(words.size(), 6u) << line;
+    if (words.size() >= 6) fonts.emplace_back(words[0], words[words.size() - 5]);
+  }
+  return fonts;
 }
 
 }  // namespace fourbar::testing

@@ -95,15 +95,6 @@ const std::string TargetsFile = DefaultDesignFile +
 
 class AnalysisTargetsWindowTest : public WindowTest {
  protected:
-  void Restart(Language language) {
-    timerQuiet.reset();
-    form.reset();
-    ASSERT_TRUE(SetLanguage(language));
-    form = ShowWindow(platform);
-    ASSERT_TRUE(form);
-    QuietTimer();
-    SetSpeedBar(10);
-  }
   std::string Path(const std::string& name) const { return folder / name; }
   TempFolder folder;
 };
@@ -118,7 +109,7 @@ TEST_F(AnalysisTargetsWindowTest, TheOpenDesignsTargetsAreMarkedAndSavedAsTheyWe
   } cases[] = {{Language::TraditionalChinese, DefaultMarked}, {Language::English, DefaultMarkedInEnglish}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.language == Language::English ? "English" : "Chinese");
-    Restart(c.language);
+    OpenWindowIn(c.language);
     ASSERT_TRUE(form->OpenDesign(QString::fromStdString(Path("hw3.fourbar"))));
     ClickStart();
     ASSERT_TRUE(form->Label19->isVisible());

@@ -114,12 +114,9 @@ TEST_P(LayoutTest, EveryCaptionButtonAndFieldTextFitsItsControl) {
   }
 }
 
-// The analysis caption of the default run, and one with the widest figures
-// that a crank-rocker gives (three digits before the point, a low minimum),
-// and one whose figures do not apply.
-TEST_P(LayoutTest, TheAnalysisCaptionFitsItsBox) {
-  QLabel& caption = *form->Label19;
-  caption.setTextFormat(Qt::RichText);
+// The widest figures that a crank-rocker gives: three digits before the
+// point, a low minimum.
+LinkageAnalysis WidestAnalysis() {
   LinkageAnalysis widest{};
   widest.MinTransmission = AngleAt{39.99, 359.99};
   widest.MaxTransmission = AngleAt{89.99, 359.99};
@@ -127,6 +124,16 @@ TEST_P(LayoutTest, TheAnalysisCaptionFitsItsBox) {
   widest.RockerMax = AngleAt{179.99, 359.99};
   widest.Swing = 179.99;
   widest.TimeRatio = 999.99;
+  return widest;
+}
+
+// The analysis caption of the default run, and one with the widest figures
+// that a crank-rocker gives (three digits before the point, a low minimum),
+// and one whose figures do not apply.
+TEST_P(LayoutTest, TheAnalysisCaptionFitsItsBox) {
+  QLabel& caption = *form->Label19;
+  caption.setTextFormat(Qt::RichText);
+  const LinkageAnalysis widest = WidestAnalysis();
   for (const LinkageAnalysis& analysis : {AnalyseLinkage(ParamsWith({})), widest, LinkageAnalysis{}}) {
     const QString text = AnalysisCaptionText(analysis);
     caption.setText(text);
@@ -138,13 +145,7 @@ TEST_P(LayoutTest, TheAnalysisCaptionFitsItsBox) {
 TEST_P(LayoutTest, TheAnalysisCaptionWithTargetsFitsItsBox) {
   QLabel& caption = *form->Label19;
   caption.setTextFormat(Qt::RichText);
-  LinkageAnalysis widest{};
-  widest.MinTransmission = AngleAt{39.99, 359.99};
-  widest.MaxTransmission = AngleAt{89.99, 359.99};
-  widest.RockerMin = AngleAt{100.99, 359.99};
-  widest.RockerMax = AngleAt{179.99, 359.99};
-  widest.Swing = 179.99;
-  widest.TimeRatio = 999.99;
+  const LinkageAnalysis widest = WidestAnalysis();
   const Targets targets{.Swing = 179.75, .SwingTolerance = 0.125, .TimeRatio = 12.375, .TimeRatioTolerance = 0.125,
                         .MinTransmission = 39.75};
   for (const LinkageAnalysis& analysis : {AnalyseLinkage(ParamsWith({})), widest, LinkageAnalysis{}}) {

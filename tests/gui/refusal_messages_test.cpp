@@ -22,17 +22,6 @@ class RefusalMessagesTest : public WindowTest {
     SetLanguage(Language::TraditionalChinese);
   }
 
-  // A window in `language`, on the test clock, at the fastest speed.
-  void OpenWindowIn(Language language) {
-    timerQuiet.reset();
-    form.reset();
-    ASSERT_TRUE(SetLanguage(language));
-    form = ShowWindow(platform);
-    ASSERT_TRUE(form);
-    QuietTimer();
-    SetSpeedBar(10);
-  }
-
   // Does what the row refuses: a Start of its lengths, an opening of its
   // design file, or a Save of a completed default run to its file.
   void Refuse(const RefusalMessages& row) {

@@ -247,24 +247,6 @@ TEST(ReportTest, EachPathAndLimitPositionIsInItsPrintColourWhereThePlacementPuts
   }
 }
 
-// The fonts of a PDF as pdffonts lists them: name and whether embedded.
-std::vector<std::pair<std::string, std::string>> FontsOf(const std::string& pdf) {
-  const CommandResult listed = RunCommand("pdffonts " + Quoted(pdf) + " 2>&1");
-  EXPECT_EQ(listed.status, 0) << listed.output;
-  std::vector<std::pair<std::string, std::string>> fonts;
-  std::istringstream lines(listed.output);
-  std::string line;
-  for (int skip = 0; skip < 2 && std::getline(lines, line); ++skip) {
-  }
-  while (std::getline(lines, line)) {
-    std::vector<std::string> words;
-    std::istringstream in(line);
-    for (std::string w; in >> w;) words.push_back(w);
-    if (words.size() >= 6) fonts.emplace_back(words[0], words[words.size() - 5]);
-  }
-  return fonts;
-}
-
 // The code points each font's ToUnicode map gives, by the font's name.
 std::map<std::string, std::set<int>> TextMapsOf(const std::string& pdf) {
   std::map<std::string, std::set<int>> maps;

@@ -277,22 +277,14 @@ TEST_F(SaveTest, APdfIsAnA4ReportWithItsFontsEmbedded) {
     ASSERT_EQ(infoStatus, 0) << info;
     EXPECT_NE(info.find("Pages:           2\n"), std::string::npos) << info;
     EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
-    const auto [fontsStatus, fonts] = RunCommand("pdffonts " + folder / name + " 2>&1");
-    ASSERT_EQ(fontsStatus, 0) << fonts;
-    EXPECT_NE(fonts.find("NotoSansCJKtc-Regular"), std::string::npos) << fonts;
-    EXPECT_NE(fonts.find("NotoSans-Regular"), std::string::npos) << fonts;
-    // Every font embedded: the column "emb", fifth from the end of a font's line.
-    std::istringstream lines(fonts);
-    std::string line;
-    for (int skip = 0; skip < 2 && std::getline(lines, line); ++skip) {
+    // Every font embedded.
+    std::string names;
+    for (const auto& [font, embedded] : FontsOf(folder / name)) {
+      EXPECT_EQ(embedded, "yes") << font;
+      names += font + "\n";
     }
-    while (std::getline(lines, line)) {
-      std::vector<std::string> words;
-      std::istringstream in(line);
-      for (std::string w; in >> w;) words.push_back(w);
-      ASSERT_GE(words.size(), 6u) << line;
-      EXPECT_EQ(words[words.size() - 5], "yes") << line;
-    }
+    EXPECT_NE(names.find("NotoSansCJKtc-Regular"), std::string::npos) << names;
+    EXPECT_NE(names.find("NotoSans-Regular"), std::string::npos) << names;
     const std::string words = PdfRows(folder / name);
     const std::string step = "計算間隔角度T= " + form->Text8->text().toStdString();
     for (const std::string& shown :

@@ -12,6 +12,7 @@
 #include "display/palette.h"
 #include "tests/gui/fake_platform.h"
 #include "ui/form1.h"
+#include "ui/translations.h"
 
 // Lets GoogleTest print Qt texts in its failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -57,6 +58,18 @@ class WindowTest : public ::testing::Test {
   void SetSpeedBar(int value) {
     form->VScroll1->setValue(value);
     form->State().InputsChanged = 0;
+  }
+
+  // The window opened anew in `language`, on the test clock, at the fastest
+  // speed.
+  void OpenWindowIn(Language language) {
+    timerQuiet.reset();
+    form.reset();
+    ASSERT_TRUE(SetLanguage(language));
+    form = ShowWindow(platform);
+    ASSERT_TRUE(form);
+    QuietTimer();
+    SetSpeedBar(10);
   }
 
   FakePlatform platform;
