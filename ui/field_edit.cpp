@@ -54,12 +54,15 @@ void FieldEdit::contextMenuEvent(QContextMenuEvent* event) {
 // The middle button pastes the selection where the system has one.
 void FieldEdit::mouseReleaseEvent(QMouseEvent* event) {
   QClipboard* clipboard = QGuiApplication::clipboard();
-  if (event->button() == Qt::MiddleButton && !isReadOnly() && clipboard->supportsSelection() &&
-      clipboard->text(QClipboard::Selection).size() > Room(false)) {
-    deselect();
-    insert(clipboard->text(QClipboard::Selection).left(Room(false)));
-    event->accept();
-    return;
+  if (event->button() == Qt::MiddleButton && !isReadOnly() && clipboard->supportsSelection()) {
+    const QString selection = clipboard->text(QClipboard::Selection);
+    const qsizetype room = Room(false);
+    if (selection.size() > room) {
+      deselect();
+      insert(selection.left(room));
+      event->accept();
+      return;
+    }
   }
   QLineEdit::mouseReleaseEvent(event);
 }
@@ -68,12 +71,14 @@ void FieldEdit::mouseReleaseEvent(QMouseEvent* event) {
 // field's text; the field's own drags move text within it.
 void FieldEdit::dropEvent(QDropEvent* event) {
   const QMimeData* data = event->mimeData();
-  if (event->source() == this || data == nullptr || !data->hasText() || data->text().size() <= Room(false)) {
+  const QString text = event->source() != this && data != nullptr ? data->text() : QString();
+  const qsizetype room = Room(false);
+  if (text.size() <= room) {
     QLineEdit::dropEvent(event);
     return;
   }
   QMimeData cut;
-  cut.setText(data->text().left(Room(false)));
+  cut.setText(text.left(room));
   QDropEvent copy(event->position(), event->possibleActions(), &cut, event->buttons(), event->modifiers(),
                   event->type());
   copy.setDropAction(event->dropAction());
