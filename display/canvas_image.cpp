@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include "display/palette.h"
+#include "display/raster.h"
 #include "kinematics/single_precision.h"
 
 namespace fourbar {
 
 namespace {
-
-long long RoundToPixel(double v) { return static_cast<long long>(std::floor(v + 0.5)); }
 
 // A coordinate as the canvas holds it: the nearest 32-bit float, widened back.
 double Held(double v) { return static_cast<double>(ToSingle(v)); }

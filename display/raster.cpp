@@ -39,8 +39,6 @@ bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double xMin, do
   return true;
 }
 
-long long RoundToPixel(double v) { return static_cast<long long>(std::floor(v + 0.5)); }
-
 constexpr long long NoPixel = std::numeric_limits<long long>::max();
 
 }  // namespace

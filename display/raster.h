@@ -7,8 +7,12 @@
 #include <QPointF>
 #include <QRect>
 #include <algorithm>
+#include <cmath>
 
 namespace fourbar {
+
+// The pixel a position falls in, halves up: 2.5 is pixel 3, -2.5 is -2.
+inline long long RoundToPixel(double v) { return static_cast<long long>(std::floor(v + 0.5)); }
 
 // Told the boxes, in image pixels, of the pixels an operation changed.
 class ChangedPixels {

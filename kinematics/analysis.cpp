@@ -17,9 +17,6 @@
 namespace fourbar {
 namespace {
 
-double Degrees(double radians) { return radians * DegPerRad; }
-double Radians(double degrees) { return degrees / DegPerRad; }
-
 // An angle brought into [0, 360).
 double FullTurn(double degrees) {
   const double a = std::fmod(degrees, 360.0);

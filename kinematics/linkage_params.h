@@ -14,6 +14,9 @@ namespace fourbar {
 inline constexpr double Pi = 3.1415926;
 // Degrees per radian with that pi (57.295780490442965).
 inline constexpr double DegPerRad = 180.0 / Pi;
+// Radians to degrees and back, with that pi.
+inline constexpr double Degrees(double radians) { return radians * DegPerRad; }
+inline constexpr double Radians(double degrees) { return degrees / DegPerRad; }
 
 // Lengths are canvas units (pixels); Delta and Alpha are radians, StepT degrees.
 struct LinkageParams {

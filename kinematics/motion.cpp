@@ -85,9 +85,6 @@ PlaneVector CrankPinFromRockerPivot(const ScaledLengths& s, double t) {
   return {s.a * std::cos(t) - s.d, s.a * std::sin(t)};
 }
 
-double Radians(double degrees) { return degrees / DegPerRad; }
-double Degrees(double radians) { return radians * DegPerRad; }
-
 // A dead point: its crank angle and whether the crank is in line with the
 // others there too (the flat pose of a change-point linkage, where the
 // speeds stay bounded).

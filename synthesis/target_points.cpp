@@ -62,10 +62,10 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-enum class FieldKind { Number, NotANumber, NotFinite };
+enum class CellKind { Number, NotANumber, NotFinite };
 
-struct Field {
-  FieldKind Kind = FieldKind::NotANumber;
+struct Cell {
+  CellKind Kind = CellKind::NotANumber;
   double Value = 0;
 };
 
@@ -95,7 +95,7 @@ bool BeyondOne(std::string_view text) {
 
 // A field as a number: all of it must be a number in C's form. from_chars
 // does not look at the locale, so a German or French system reads the same.
-Field ReadField(std::string_view text) {
+Cell ReadField(std::string_view text) {
   // from_chars takes a '-' but no '+'.
   if (text.starts_with('+')) {
     text.remove_prefix(1);
@@ -108,11 +108,11 @@ Field ReadField(std::string_view text) {
   if (ptr != end) return {};
   if (ec == std::errc::result_out_of_range) {
     // Too small for a double reads as 0; too large is no finite number.
-    return BeyondOne(text) ? Field{FieldKind::NotFinite, 0.0} : Field{FieldKind::Number, 0.0};
+    return BeyondOne(text) ? Cell{CellKind::NotFinite, 0.0} : Cell{CellKind::Number, 0.0};
   }
   if (ec != std::errc{}) return {};
-  if (!std::isfinite(value)) return {FieldKind::NotFinite, 0.0};
-  return {FieldKind::Number, value};
+  if (!std::isfinite(value)) return {CellKind::NotFinite, 0.0};
+  return {CellKind::Number, value};
 }
 
 }  // namespace
@@ -145,19 +145,19 @@ TargetReading ReadTargetText(std::string_view text) {
       if (comma == std::string_view::npos) break;
       start = comma + 1;
     }
-    std::vector<Field> values;
+    std::vector<Cell> values;
     values.reserve(fields.size());
     for (std::string_view f : fields) values.push_back(ReadField(f));
     const bool anyNumber = std::any_of(values.begin(), values.end(),
-                                       [](const Field& f) { return f.Kind != FieldKind::NotANumber; });
+                                       [](const Cell& f) { return f.Kind != CellKind::NotANumber; });
     if (first && fields.size() >= 2 && !anyNumber) continue;  // the header
     if (fields.size() != 2) {
       return {{}, TargetError{.Failure = TargetFailure::WrongFieldCount, .Line = lineNumber}};
     }
     for (int k = 0; k < 2; ++k) {
-      const FieldKind kind = values[static_cast<std::size_t>(k)].Kind;
-      if (kind == FieldKind::Number) continue;
-      const TargetFailure failure = kind == FieldKind::NotFinite ? TargetFailure::NotFinite : TargetFailure::NotANumber;
+      const CellKind kind = values[static_cast<std::size_t>(k)].Kind;
+      if (kind == CellKind::Number) continue;
+      const TargetFailure failure = kind == CellKind::NotFinite ? TargetFailure::NotFinite : TargetFailure::NotANumber;
       return {{}, TargetError{.Failure = failure, .Line = lineNumber, .Field = k + 1}};
     }
     const TargetPoint point{values[0].Value, values[1].Value};

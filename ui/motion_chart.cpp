@@ -11,9 +11,10 @@
 #include <cmath>
 
 namespace fourbar {
-namespace {
 
-QString Translated(const char* text) { return QCoreApplication::translate("MotionWindow", text); }
+QString MotionText(const char* text) { return QCoreApplication::translate("MotionWindow", text); }
+
+namespace {
 
 const QColor ValueColour(0x1F, 0x4E, 0x9A);
 const QColor SetAngleColour(0xC0, 0x10, 0x10);
@@ -39,13 +40,13 @@ QString NumberText(double value, int leastDecimals) {
 
 QString PlotTitle(PlotQuantity quantity) {
   const PlotDescription& plot = PlotOf(quantity);
-  return Translated(plot.Title) + QStringLiteral(" (") + Translated(plot.Unit) + QLatin1Char(')');
+  return MotionText(plot.Title) + QStringLiteral(" (") + MotionText(plot.Unit) + QLatin1Char(')');
 }
 
 QString PlotValueText(PlotQuantity quantity, double value) {
   const PlotDescription& plot = PlotOf(quantity);
   const QString number = NumberText(value, IsAngle(quantity) ? 2 : 0);
-  return IsAngle(quantity) ? number + QStringLiteral("°") : number + QLatin1Char(' ') + Translated(plot.Unit);
+  return IsAngle(quantity) ? number + QStringLiteral("°") : number + QLatin1Char(' ') + MotionText(plot.Unit);
 }
 
 MotionChart::MotionChart(PlotQuantity quantity, const QFont& font)
@@ -75,7 +76,7 @@ MotionChart::MotionChart(PlotQuantity quantity, const QFont& font)
   axisX_->setTickCount(7);
   axisX_->setMinorTickCount(1);
   axisX_->setLabelFormat(QStringLiteral("%.0f"));
-  axisX_->setTitleText(Translated(QT_TRANSLATE_NOOP("MotionWindow", "曲柄角度 θ (度)")));
+  axisX_->setTitleText(MotionText(QT_TRANSLATE_NOOP("MotionWindow", "曲柄角度 θ (度)")));
   axisY_->setLabelFormat(QStringLiteral("%.6g"));  // 20000, not 2e+04
   addAxis(axisX_, Qt::AlignBottom);
   addAxis(axisY_, Qt::AlignLeft);
@@ -144,7 +145,7 @@ void MotionChart::Show(const std::vector<PlotSample>& samples, const PlotMarks& 
     const QPen limitPen(LimitColour, 1.5, Qt::DashDotLine);
     for (std::size_t i = 0; i < marks.Limits.size(); ++i) {
       limitMarks_.push_back(
-          AddLine({}, limitPen, i == 0 ? Translated(QT_TRANSLATE_NOOP("MotionWindow", "搖桿極限位置")) : QString()));
+          AddLine({}, limitPen, i == 0 ? MotionText(QT_TRANSLATE_NOOP("MotionWindow", "搖桿極限位置")) : QString()));
     }
     setAngleMark_ = AddLine({}, QPen(SetAngleColour, 1.5, Qt::DashLine), QStringLiteral("θ"));
     for (std::size_t i = 0; i < pieces.size(); ++i) pieces_.push_back(AddLine({}, QPen(ValueColour, 2), QString()));

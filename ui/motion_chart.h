@@ -21,6 +21,9 @@ class QPainter;
 
 namespace fourbar {
 
+// A text of the motion window (and its charts) in the window's language.
+QString MotionText(const char* text);
+
 class MotionChart final : public QChart {
   Q_OBJECT
 

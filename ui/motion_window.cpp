@@ -29,8 +29,6 @@
 namespace fourbar {
 namespace {
 
-QString Translated(const char* text) { return QCoreApplication::translate("MotionWindow", text); }
-
 constexpr const char* SavePrompt = WINDOW_TEXT("core", "請輸入圖表的檔案名稱:");
 constexpr const char* SaveTitle = WINDOW_TEXT("core", "儲存圖表");
 
@@ -100,12 +98,12 @@ void MotionChartView::leaveEvent(QEvent* event) {
 MotionWindow::MotionWindow(Platform& platform, std::function<bool()> busy, QWidget* parent)
     : QWidget(parent, Qt::Window), platform_(platform), busy_(std::move(busy)) {
   setObjectName(QStringLiteral("MotionWindow"));
-  setWindowTitle(Translated(QT_TRANSLATE_NOOP("MotionWindow", "運動分析")));
+  setWindowTitle(MotionText(QT_TRANSLATE_NOOP("MotionWindow", "運動分析")));
   setFont(WindowFont());
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(MakeCrankRow());
   pages_ = new QStackedWidget(this);
-  auto* waiting = new QLabel(Translated(QT_TRANSLATE_NOOP("MotionWindow", "這次模擬結束後畫出運動圖。")), pages_);
+  auto* waiting = new QLabel(MotionText(QT_TRANSLATE_NOOP("MotionWindow", "這次模擬結束後畫出運動圖。")), pages_);
   waiting->setObjectName(QStringLiteral("Waiting"));
   waiting->setAlignment(Qt::AlignCenter);
   pages_->addWidget(waiting);
@@ -160,7 +158,7 @@ QWidget* MotionWindow::MakeCrankRow() {
     // The meaning is the tool tip of the field's whole box, so that it
     // stays behind the field's own tip for a text that is no number.
     auto* box = new QWidget(row);
-    box->setToolTip(Translated(input.meaning));
+    box->setToolTip(MotionText(input.meaning));
     auto* boxLayout = new QHBoxLayout(box);
     boxLayout->setContentsMargins(0, 0, 12, 0);
     auto* caption = new QLabel(QCoreApplication::translate("Form1", field.Caption), box);
@@ -211,7 +209,7 @@ QWidget* MotionWindow::MakePlot(Plot& plot, PlotQuantity quantity) {
   for (const ChartFileKind& kind : ChartFiles) {
     auto* button = new QPushButton(QString::fromUtf8(kind.Name), cell);
     button->setObjectName(QStringLiteral("Save%1_").arg(QString::fromUtf8(kind.Name)) + key);
-    button->setToolTip(Translated(kind.ToolTip));
+    button->setToolTip(MotionText(kind.ToolTip));
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::TabFocus);
     connect(button, &QPushButton::clicked, this, [this, quantity, file = kind.File] { SaveChart(quantity, file); });
@@ -276,7 +274,7 @@ void MotionWindow::Redraw() {
   pages_->setCurrentIndex(1);
   const std::optional<MotionSetup> setup = Setup();
   if (!setup) {
-    Note->setText(Translated(QT_TRANSLATE_NOOP("MotionWindow", "按主視窗的「開始」完成一次模擬後,這裡畫出它的運動。")));
+    Note->setText(MotionText(QT_TRANSLATE_NOOP("MotionWindow", "按主視窗的「開始」完成一次模擬後,這裡畫出它的運動。")));
     for (Plot& plot : plots_) {
       plot.samples.clear();
       plot.view->Chart().Clear();
@@ -284,7 +282,7 @@ void MotionWindow::Redraw() {
     }
     return;
   }
-  Note->setText(Translated(QT_TRANSLATE_NOOP(
+  Note->setText(MotionText(QT_TRANSLATE_NOOP(
       "MotionWindow", "最近一次完成的模擬的連桿,曲柄轉一圈;虛線:設定角 θ 與搖桿的極限位置。指標移到圖上即讀出其值。")));
   const std::vector<MotionSample> sweep = SweepMotion(*setup, PlotStep);
   const PlotMarks marks = MarksOf(run_->SetAngle, run_->Analysis);
@@ -338,7 +336,7 @@ void MotionWindow::ShowPointer(Plot& plot, std::optional<double> theta) {
     plot.readout->setText(angle + PlotValueText(chart.Quantity(), *value));
   } else {
     chart.MarkPointer(std::nullopt);
-    plot.readout->setText(angle + Translated(QT_TRANSLATE_NOOP("MotionWindow", "連桿在此無法組裝或處於死點")));
+    plot.readout->setText(angle + MotionText(QT_TRANSLATE_NOOP("MotionWindow", "連桿在此無法組裝或處於死點")));
   }
 }
 
@@ -370,7 +368,7 @@ std::string MotionWindow::ChartBytes(PlotQuantity quantity, ChartFile file) {
     svg.setResolution(96);  // a pixel of CSS, so that a reader draws it at its size
     svg.setViewBox(box);
     svg.setTitle(PlotTitle(quantity));
-    svg.setDescription(Translated(QT_TRANSLATE_NOOP("MotionWindow", "曲柄轉一圈的運動")));
+    svg.setDescription(MotionText(QT_TRANSLATE_NOOP("MotionWindow", "曲柄轉一圈的運動")));
     QPainter painter(&svg);
     PaintChart(chart, painter, box, ChartFileSize);
   } else {

@@ -51,7 +51,7 @@ TEST(CheckDesignTest, FirstFailingTestNamesTheMessage) {
       {105, 225, 270.000001, 150, FailsCrankRocker},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "A " << c.a << " B " << c.b << " C " << c.c << " D " << c.d);
+    SCOPED_TRACE(::testing::Message() << "A " << c.a << " B " << c.b << " C " << c.c << " D " << c.d);
     const std::optional<Refusal> failure = CheckDesign(c.a, c.b, c.c, c.d);
     EXPECT_EQ(failure ? std::optional<std::string>(RefusalText(*failure)) : std::nullopt, c.expected);
   }
