@@ -19,50 +19,47 @@
 namespace fourbar {
 namespace {
 
-// The report's words, in the window's language.
-struct Words {
+// The class summary's words, among the report's, in the window's language.
+struct ClassWords {
   Q_DECLARE_TR_FUNCTIONS(Report)
 };
-
-QString Dash() { return QStringLiteral("—"); }
 
 QString NameOf(const std::string& path) { return QFileInfo(QString::fromStdString(path)).fileName(); }
 
 QString Degrees(const std::optional<double>& value) {
-  return value && std::isfinite(*value) ? ReportFigure(*value) + QStringLiteral("°") : Dash();
+  return value && std::isfinite(*value) ? ReportFigure(*value) + QStringLiteral("°") : ReportDash();
 }
 
-const QColor MetInk(0x00, 0x64, 0x00);
 const QColor MissedInk(0xA0, 0x00, 0x00);
 
 // A target's outcome in its column: a dash where the file sets none.
 ReportCell TargetCell(const SummaryRow& row, TargetKind kind) {
   for (const TargetResult& result : row.TargetResults) {
     if (result.Kind == kind) {
-      return result.Met ? ReportCell{Words::tr("達成"), MetInk} : ReportCell{Words::tr("未達成"), MissedInk};
+      return result.Met ? ReportCell{ClassWords::tr("達成"), MetInk} : ReportCell{ClassWords::tr("未達成"), MissedInk};
     }
   }
-  return {Dash()};
+  return {ReportDash()};
 }
 
 ReportRow SummaryRowCells(const std::vector<SummaryRow>& rows, const SummaryRow& row) {
   const QString file = NameOf(row.File);
   if (!row.Read()) {
-    return {{file}, {Dash()}, {Dash()}, {Dash()}, {Dash()}, {Dash()}, {Dash()}, {Dash()}, {Dash()},
-            {Words::tr("無法讀取"), MissedInk}, {}};
+    return {{file}, {ReportDash()}, {ReportDash()}, {ReportDash()}, {ReportDash()}, {ReportDash()}, {ReportDash()}, {ReportDash()}, {ReportDash()},
+            {ClassWords::tr("無法讀取"), MissedInk}, {}};
   }
   const LinkageAnalysis& a = row.Analysis;
-  const QString student = row.Assignment.Student().empty() ? Dash() : QString::fromStdString(row.Assignment.Student());
-  const QString ratio = a.TimeRatio && std::isfinite(*a.TimeRatio) ? ReportFigure(*a.TimeRatio) : Dash();
-  const ReportCell check = row.Check ? ReportCell{Words::tr("未通過（%1）").arg(QString::fromUtf8(RefusalCode(*row.Check))),
+  const QString student = row.Assignment.Student().empty() ? ReportDash() : QString::fromStdString(row.Assignment.Student());
+  const QString ratio = a.TimeRatio && std::isfinite(*a.TimeRatio) ? ReportFigure(*a.TimeRatio) : ReportDash();
+  const ReportCell check = row.Check ? ReportCell{ClassWords::tr("未通過（%1）").arg(QString::fromUtf8(RefusalCode(*row.Check))),
                                                   MissedInk}
-                                     : ReportCell{Words::tr("通過")};
+                                     : ReportCell{ClassWords::tr("通過")};
   QStringList same;
   for (const std::size_t other : row.SameInputsAs) same << NameOf(rows[other].File);
   const ReportCell duplicate = row.DuplicateGroup == 0
                                    ? ReportCell{}
-                                   : ReportCell{Words::tr("重複（第 %1 組）：%2").arg(row.DuplicateGroup).arg(same.join(
-                                                    Words::tr("、"))),
+                                   : ReportCell{ClassWords::tr("重複（第 %1 組）：%2").arg(row.DuplicateGroup).arg(same.join(
+                                                    ClassWords::tr("、"))),
                                                 MissedInk};
   return {{file},
           {student},
@@ -107,17 +104,17 @@ void WriteClassDesignPage(ReportDocument& document, const SummaryRow& row, float
 void WriteSummaryPages(ReportDocument& document, const std::vector<SummaryRow>& rows) {
   const std::vector<ReportColumn> columns{{0.11}, {0.09}, {0.08}, {0.07}, {0.065}, {0.055},
                                           {0.065}, {0.065}, {0.065}, {0.115}, {0.21}};
-  std::vector<ReportRow> table{{{Words::tr("檔案")},
-                                {Words::tr("學生")},
-                                {Words::tr("葛拉索夫分類")},
-                                {Words::tr("最小 μ")},
-                                {Words::tr("擺角")},
-                                {Words::tr("時間比")},
-                                {Words::tr("擺角目標")},
-                                {Words::tr("時間比目標")},
-                                {Words::tr("傳動角下限")},
-                                {Words::tr("設計檢查")},
-                                {Words::tr("重複")}}};
+  std::vector<ReportRow> table{{{ClassWords::tr("檔案")},
+                                {ClassWords::tr("學生")},
+                                {ClassWords::tr("葛拉索夫分類")},
+                                {ClassWords::tr("最小 μ")},
+                                {ClassWords::tr("擺角")},
+                                {ClassWords::tr("時間比")},
+                                {ClassWords::tr("擺角目標")},
+                                {ClassWords::tr("時間比目標")},
+                                {ClassWords::tr("傳動角下限")},
+                                {ClassWords::tr("設計檢查")},
+                                {ClassWords::tr("重複")}}};
   std::size_t unread = 0;
   for (const SummaryRow& row : rows) {
     table.push_back(SummaryRowCells(rows, row));
@@ -129,10 +126,10 @@ void WriteSummaryPages(ReportDocument& document, const std::vector<SummaryRow>& 
     QPainter& painter = document.BeginPage(QPageLayout::Landscape);
     const QRectF page = document.Page();
     const double dot = document.Dot();
-    DrawPageTitle(painter, page, dot, Words::tr("全班總覽"));
+    DrawPageTitle(painter, page, dot, ClassWords::tr("全班總覽"));
     painter.setFont(ReportFont(9));
     painter.drawText(QRectF(page.left(), page.top() + 30 * dot, page.width(), 14 * dot), Qt::AlignLeft | Qt::AlignVCenter,
-                     Words::tr("日期 %1，共 %2 個設計檔，%3 個無法讀取")
+                     ClassWords::tr("日期 %1，共 %2 個設計檔，%3 個無法讀取")
                          .arg(QString::fromStdString(ReportDate()))
                          .arg(rows.size())
                          .arg(unread));
@@ -143,7 +140,7 @@ void WriteSummaryPages(ReportDocument& document, const std::vector<SummaryRow>& 
 }
 
 void WriteUnreadPage(ReportDocument& document, const std::vector<SummaryRow>& rows) {
-  std::vector<ReportRow> table{{{Words::tr("檔案")}, {Words::tr("無法讀取的原因")}}};
+  std::vector<ReportRow> table{{{ClassWords::tr("檔案")}, {ClassWords::tr("無法讀取的原因")}}};
   for (const SummaryRow& row : rows) {
     if (!row.ReadError) continue;
     table.push_back({{QString::fromStdString(row.File)}, {ShownMessage(DesignErrorMessage(*row.ReadError, row.File))}});
@@ -155,7 +152,7 @@ void WriteUnreadPage(ReportDocument& document, const std::vector<SummaryRow>& ro
     QPainter& painter = document.BeginPage();
     const QRectF page = document.Page();
     const double dot = document.Dot();
-    DrawPageTitle(painter, page, dot, Words::tr("無法讀取的檔案"));
+    DrawPageTitle(painter, page, dot, ClassWords::tr("無法讀取的檔案"));
     next = DrawReportTablePart(painter, page.left(), page.right(), page.top() + 36 * dot, columns, table, next,
                                page.bottom(), dot)
                .Next;

@@ -32,8 +32,7 @@ QString AngleWithTheta(const AngleAt& at) {
   return Words::tr("%1° (θ = %2°)").arg(Figure(at.Angle), Figure(at.Theta));
 }
 
-QString Dash() { return QStringLiteral("—"); }
-QString OrDash(const std::string& text) { return text.empty() ? Dash() : QString::fromStdString(text); }
+QString OrDash(const std::string& text) { return text.empty() ? ReportDash() : QString::fromStdString(text); }
 
 // A smallest transmission angle below the floor of the canvas's caption is
 // marked in this dark orange, which prints.
@@ -54,6 +53,8 @@ ReportTexts ReportTextsOf(const Design& inputs, const ReadoutTexts& readouts, co
           .Refused = refused,
           .Targets = CheckTargets(TargetsOf(inputs.Assignment), analysis)};
 }
+
+QString ReportDash() { return QStringLiteral("—"); }
 
 QString ReportFigure(double value) {
   QString text = QString::number(value, 'f', 2);
@@ -139,7 +140,7 @@ std::vector<ReportRow> InputRows(const ReportTexts& texts) {
   }
   const std::string* readouts[] = {&texts.Readouts.X, &texts.Readouts.Y, &texts.Readouts.Beta};
   for (std::size_t i = 0; i < std::size(readouts); ++i) {
-    const QString value = readouts[i]->empty() ? Dash() : ShownText(*readouts[i]);
+    const QString value = readouts[i]->empty() ? ReportDash() : ShownText(*readouts[i]);
     rows.push_back({{CaptionOf(*FieldByControl("Text" + std::to_string(12 + i)))}, {value}});
   }
   return rows;
@@ -196,7 +197,6 @@ QString TargetFigure(TargetKind kind, double value) {
   return kind == TargetKind::TimeRatio ? QString::number(value, 'f', 3) : Figure(value) + QStringLiteral("°");
 }
 
-const QColor MetInk(0x00, 0x64, 0x00);
 
 std::vector<ReportRow> TargetRows(const ReportTexts& texts) {
   std::vector<ReportRow> rows{{{Words::tr("目標")}, {Words::tr("要求")}, {Words::tr("實際")}, {Words::tr("結果")}}};
@@ -207,7 +207,7 @@ std::vector<ReportRow> TargetRows(const ReportTexts& texts) {
                                     TargetFigure(result.Kind, result.Tolerance);
     rows.push_back({{TargetText(result.Kind)},
                     {asked},
-                    {result.Actual ? TargetFigure(result.Kind, *result.Actual) : Dash()},
+                    {result.Actual ? TargetFigure(result.Kind, *result.Actual) : ReportDash()},
                     {result.Met ? Words::tr("達成") : Words::tr("未達成"), result.Met ? MetInk : RefusedInk, true}});
   }
   return rows;

@@ -2,6 +2,7 @@
 // design's page, as a student hands it in, and the pages of a class's report.
 #pragma once
 
+#include <QColor>
 #include <QRectF>
 #include <QString>
 #include <optional>
@@ -71,5 +72,11 @@ void DrawPageTitle(QPainter& painter, const QRectF& page, double dot, const QStr
 // Two decimals; a value that rounds to zero shows no minus sign, as the
 // canvas's analysis caption shows its figures.
 QString ReportFigure(double value);
+
+// What a report shows in place of a figure or a text it cannot give.
+QString ReportDash();
+
+// The ink of a target that is met.
+inline const QColor MetInk(0x00, 0x64, 0x00);
 
 }  // namespace fourbar

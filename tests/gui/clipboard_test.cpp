@@ -17,7 +17,6 @@
 namespace fourbar::testing {
 namespace {
 
-const QString Notice = QStringLiteral("注意!");
 const QString Untouched = QStringLiteral("(untouched)");
 
 class ClipboardTest : public WindowTest {

@@ -30,7 +30,6 @@ namespace {
 
 using Names = std::set<std::string>;
 
-const QString Notice = QStringLiteral("注意!");
 const QString SaveAsTitle = QStringLiteral("另存新檔");
 const QString SavedTitle = QStringLiteral("存檔");
 
@@ -49,7 +48,7 @@ const QString Confirmations[] = {QStringLiteral("AutoCad的Script檔案已儲存
                                  QStringLiteral("PNG圖片已儲存好了!!"),
                                  QStringLiteral("PDF報告已儲存好了!!"),
                                  QStringLiteral("四連桿設計檔已儲存好了!!")};
-constexpr int Script = 0, Dxf = 1, Svg = 2, Csv = 3, Pdf = 5, Design = 6;
+constexpr int ScriptFilter = 0, DxfFilter = 1, SvgFilter = 2, CsvFilter = 3, PdfFilter = 5, DesignFilter = 6;
 
 // A PDF holds the time it was made, to the second: the bytes of two saves
 // agree once it is blanked.
@@ -145,7 +144,7 @@ TEST_F(SaveAsTest, TheFileIsWrittenInTheFormatOfTheTypeChosen) {
     const FakePlatform::SaveDialog& dialog = platform.saveDialogs[0];
     EXPECT_EQ(dialog.title, SaveAsTitle);
     EXPECT_EQ(dialog.filters, Filters);
-    EXPECT_EQ(dialog.selected, Filters[format == 0 ? Script : format - 1]);
+    EXPECT_EQ(dialog.selected, Filters[format == 0 ? ScriptFilter : format - 1]);
     ExpectMessages({{Saved(format, "chosen/" + name), SavedTitle}});
     EXPECT_TRUE(platform.questions.empty());
 
@@ -166,9 +165,9 @@ TEST_F(SaveAsTest, ANameWithoutTheExtensionOfItsTypeGetsIt) {
     int filter;
     const char* written;
   } cases[] = {
-      {"plain", Dxf, "plain.dxf"},           {"plain.scr", Dxf, "plain.scr.dxf"}, {"Plan.SVG", Svg, "Plan.SVG"},
-      {"notes.txt", Csv, "notes.txt.csv"},   {"drawing.dxf", Script, "drawing.dxf.scr"},
-      {"handout", Design, "handout.fourbar"}, {"report.", Pdf, "report.pdf"},
+      {"plain", DxfFilter, "plain.dxf"},           {"plain.scr", DxfFilter, "plain.scr.dxf"}, {"Plan.SVG", SvgFilter, "Plan.SVG"},
+      {"notes.txt", CsvFilter, "notes.txt.csv"},   {"drawing.dxf", ScriptFilter, "drawing.dxf.scr"},
+      {"handout", DesignFilter, "handout.fourbar"}, {"report.", PdfFilter, "report.pdf"},
   };
   std::filesystem::create_directory(folder / "chosen");
   std::filesystem::create_directory(folder / "typed");
@@ -200,12 +199,12 @@ TEST_F(SaveAsTest, ReplacingAFileAsksFirst) {
     std::vector<bool> answers;  // of the questions expected
     bool moveBase;
   } cases[] = {
-      {"no", "old.dxf", Dxf, "old.dxf", {false}, false},
-      {"yes", "old.dxf", Dxf, "old.dxf", {true}, false},
-      {"the name the extension made", "old", Dxf, "old.dxf", {false}, false},
-      {"a design file", "old.fourbar", Design, "old.fourbar", {false}, false},
-      {"a design file, yes", "old.fourbar", Design, "old.fourbar", {true}, false},
-      {"a moved base refuses first", "old.svg", Svg, "old.svg", {}, true},
+      {"no", "old.dxf", DxfFilter, "old.dxf", {false}, false},
+      {"yes", "old.dxf", DxfFilter, "old.dxf", {true}, false},
+      {"the name the extension made", "old", DxfFilter, "old.dxf", {false}, false},
+      {"a design file", "old.fourbar", DesignFilter, "old.fourbar", {false}, false},
+      {"a design file, yes", "old.fourbar", DesignFilter, "old.fourbar", {true}, false},
+      {"a moved base refuses first", "old.svg", SvgFilter, "old.svg", {}, true},
   };
   WriteFile(folder / "Mevoka.scr", old);
   ClickStart();
@@ -269,23 +268,23 @@ TEST_F(SaveAsTest, TheFolderOfferedIsTheFolderOfTheLastSave) {
   const auto selected = [&] { return platform.saveDialogs.back().selected; };
   ClickStart();
 
-  SaveAs(Way::CtrlS, "first/a.dxf", Dxf);
+  SaveAs(Way::CtrlS, "first/a.dxf", DxfFilter);
   EXPECT_EQ(offered(), working);
-  EXPECT_EQ(selected(), Filters[Script]);
+  EXPECT_EQ(selected(), Filters[ScriptFilter]);
   SaveAs(Way::CtrlS);  // cancelled
   EXPECT_EQ(offered(), QString::fromStdString(folder / "first"));
-  EXPECT_EQ(selected(), Filters[Dxf]);
-  SaveAs(Way::CtrlS, "missing/b.svg", Svg);  // fails
+  EXPECT_EQ(selected(), Filters[DxfFilter]);
+  SaveAs(Way::CtrlS, "missing/b.svg", SvgFilter);  // fails
   EXPECT_EQ(platform.messages.back().text,
             QStringLiteral("無法寫入檔案 ") + QString::fromStdString(folder / "missing/b.svg") +
                 QStringLiteral(": 資料夾不存在"));
   SaveAs(Way::CtrlS);
   EXPECT_EQ(offered(), QString::fromStdString(folder / "first"));
-  EXPECT_EQ(selected(), Filters[Dxf]);
+  EXPECT_EQ(selected(), Filters[DxfFilter]);
   Save("typed/c.csv");
   SaveAs(Way::CtrlS);
   EXPECT_EQ(offered(), QString::fromStdString(folder / "typed"));
-  EXPECT_EQ(selected(), Filters[Csv]);
+  EXPECT_EQ(selected(), Filters[CsvFilter]);
 
   // The program run again: a new window on the same platform.
   timerQuiet.reset();
@@ -295,10 +294,10 @@ TEST_F(SaveAsTest, TheFolderOfferedIsTheFolderOfTheLastSave) {
   QuietTimer();
   SaveAs(Way::CtrlS);
   EXPECT_EQ(offered(), QString::fromStdString(folder / "typed"));
-  EXPECT_EQ(selected(), Filters[Script]);
+  EXPECT_EQ(selected(), Filters[ScriptFilter]);
   SetSpeedBar(10);
   ClickStart();
-  SaveAs(Way::Menu, "gone/d.scr", Script);
+  SaveAs(Way::Menu, "gone/d.scr", ScriptFilter);
   std::filesystem::remove_all(folder / "gone");
   SaveAs(Way::CtrlS);
   EXPECT_EQ(offered(), working);
@@ -308,14 +307,14 @@ TEST_F(SaveAsTest, TheFolderOfferedIsTheFolderOfTheLastSave) {
 // what Save refuses, after the dialog as Save's refusals come after its
 // prompt.
 TEST_F(SaveAsTest, SaveAsRefusesWhatSaveRefuses) {
-  SaveAs(Way::CtrlS, "early.dxf", Dxf);
+  SaveAs(Way::CtrlS, "early.dxf", DxfFilter);
   ExpectMessages({{QStringLiteral("固定桿D的基點座標已重設,請按開始鈕重畫一遍,再存檔!!"), Notice}});
   EXPECT_EQ(platform.saveDialogs.size(), 1u);
 
   form->Text1->setText("526");
   ClickStart();  // stopped by the design check
   platform.messages.clear();
-  SaveAs(Way::CtrlS, "unchecked.dxf", Dxf);
+  SaveAs(Way::CtrlS, "unchecked.dxf", DxfFilter);
   ExpectMessages({{QStringLiteral("尚有未計算的座標點,請按開始鈕重畫一遍,再存檔!!"), Notice}});
   EXPECT_EQ(platform.saveDialogs.size(), 2u);
 
@@ -323,7 +322,7 @@ TEST_F(SaveAsTest, SaveAsRefusesWhatSaveRefuses) {
   bool pressed = false;
   platform.At(platform.Now() + 0.1, [&] {
     ASSERT_TRUE(form->State().RunActive);
-    SaveAs(Way::CtrlS, "during.dxf", Dxf);
+    SaveAs(Way::CtrlS, "during.dxf", DxfFilter);
     pressed = true;
   });
   platform.messages.clear();
@@ -342,8 +341,8 @@ TEST_F(SaveAsTest, TheMenusEntrySavesTheDrawingItWasOpenedOver) {
   EXPECT_EQ(MenuEntry()->text(), QStringLiteral("另存新檔…"));
   EXPECT_EQ(MenuEntry()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
   ClickStart();
-  SaveAs(Way::Menu, "menu.scr", Script);
-  ExpectMessages({{Saved(Script, "menu.scr"), SavedTitle}});
+  SaveAs(Way::Menu, "menu.scr", ScriptFilter);
+  ExpectMessages({{Saved(ScriptFilter, "menu.scr"), SavedTitle}});
   EXPECT_EQ(ReadFile(folder / "menu.scr"), ReadFile(FOURBAR_TEST_DATA "/default.scr"));
   EXPECT_TRUE(form->State().BaseMoved);
 
@@ -351,13 +350,13 @@ TEST_F(SaveAsTest, TheMenusEntrySavesTheDrawingItWasOpenedOver) {
   ClickSave();
   ExpectMessages({{QStringLiteral("固定桿D的基點座標已重設,請按開始鈕重畫一遍,再存檔!!"), Notice}});
   platform.messages.clear();
-  SaveAs(Way::CtrlS, "key.scr", Script);
+  SaveAs(Way::CtrlS, "key.scr", ScriptFilter);
   ExpectMessages({{QStringLiteral("固定桿D的基點座標已重設,請按開始鈕重畫一遍,再存檔!!"), Notice}});
 
   ClickStart();
   PressCanvasPixel(100, 590);
   platform.messages.clear();
-  SaveAs(Way::Menu, "moved.scr", Script);
+  SaveAs(Way::Menu, "moved.scr", ScriptFilter);
   ExpectMessages({{QStringLiteral("固定桿D的基點座標已重設,請按開始鈕重畫一遍,再存檔!!"), Notice}});
   EXPECT_EQ(folder.Entries(), Names{"menu.scr"});
 }
@@ -392,7 +391,7 @@ TEST_F(EnglishSaveAsTest, TheDialogTheQuestionAndTheMessagesAreEnglish) {
     platform.messages.clear();
     platform.questions.clear();
     platform.saveDialogs.clear();
-    platform.saveAnswers = {{QString::fromStdString(folder / "old"), english[Dxf]}};
+    platform.saveAnswers = {{QString::fromStdString(folder / "old"), english[DxfFilter]}};
     platform.yesNoAnswers = {way == Way::Menu};
     SaveAs(way);
     ASSERT_EQ(platform.saveDialogs.size(), 1u);
@@ -408,7 +407,7 @@ TEST_F(EnglishSaveAsTest, TheDialogTheQuestionAndTheMessagesAreEnglish) {
 
   PressCanvasPixel(100, 590);
   platform.messages.clear();
-  platform.saveAnswers = {{QString::fromStdString(folder / "moved.svg"), english[Svg]}};
+  platform.saveAnswers = {{QString::fromStdString(folder / "moved.svg"), english[SvgFilter]}};
   SaveAs(Way::CtrlS);
   ExpectMessages({{QStringLiteral("The base point of the fixed link D has moved. Press Start to draw again, then Save."),
                    QStringLiteral("Note")}});

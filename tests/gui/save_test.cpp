@@ -21,7 +21,6 @@ namespace {
 
 using Names = std::set<std::string>;
 
-const QString Notice = QStringLiteral("注意!");
 const QString BaseMovedText = QStringLiteral("固定桿D的基點座標已重設,請按開始鈕重畫一遍,再存檔!!");
 
 class SaveTest : public WindowTest {

@@ -19,6 +19,9 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 
 namespace fourbar::testing {
 
+// The title of the window's notices.
+inline const QString Notice = QStringLiteral("注意!");
+
 // The window on a platform, shown and focused as at start-up; nothing when
 // it is not shown.
 inline std::unique_ptr<Form1> ShowWindow(Platform& platform) {
