@@ -264,7 +264,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<KnownCurve>& info) { return info.param.Name; });
 
 // The published targets: the search does better than each paper's linkage
-// by the same distance.
+// by the same distance, within 64 runs of the default seed. Its runs are the
+// same whatever the threads and its best so far only gets better, so the
+// default search (512 runs, or 10 s) does as well wherever it gets that far;
+// a bound of runs rather than of time checks the same runs on any machine.
+// (The first run to beat Bulatovic's linkage is the 32nd.)
 TEST(PublishedTargetsTest, BetterThanThePublishedLinkages) {
   struct Case {
     std::string file;
@@ -275,8 +279,11 @@ TEST(PublishedTargetsTest, BetterThanThePublishedLinkages) {
     SCOPED_TRACE(c.file);
     PathSynthesisRequest request;
     request.Targets = ReadData(c.file);
+    request.MaxRuns = 64;
+    request.TimeLimitSeconds = 600;
     const PathSynthesisOutcome outcome = SynthesizePath(request);
     ASSERT_TRUE(outcome.Result.has_value());
+    EXPECT_EQ(outcome.Result->End, PathSearchEnd::BudgetSpent);
     const LinkageCheck published = CheckPathLinkage(c.published, request.Targets);
     ASSERT_FALSE(published.Failure.has_value());
     EXPECT_LT(outcome.Result->MaxError, published.Fit.MaxError);
