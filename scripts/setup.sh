@@ -8,7 +8,7 @@
 set -euo pipefail
 
 packages=(
-  g++ make cmake pkg-config dpkg-dev file
+  g++ make cmake ninja-build pkg-config dpkg-dev file
   qt6-base-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools qt6-charts-dev qt6-svg-dev libmuparser-dev
   # Qt Charts' CMake package looks for Qt OpenGL's, which qt6-charts-dev does not pull in.
   libqt6opengl6-dev

@@ -3,16 +3,17 @@
 # build, then the same tests built with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer, together with bounded fuzz runs.
 #
-# What waits runs beside what works. The fuzz targets are built first of the
-# sanitizer build. Where the machine has a core for each of them and as many
-# again, they run at once, beside the normal build's tests, which leave them
-# a core each so that they run as fast as alone; on a smaller machine they
-# run after those tests, with every core, so that no core waits. The .deb test,
-# which spends most of its minutes on the network and in apt, runs beside the
-# rest of the sanitizer build. Both builds leave out the benchmarks, which no
-# test runs (scripts/build.sh alone puts them back in ./build). Exits
-# non-zero when anything failed; the log of each test run beside is printed
-# when it has been waited for.
+# What waits runs beside what works. The sanitizer build is configured,
+# which takes one core, beside the normal build's configuring. The fuzz
+# targets are built first of the sanitizer build. Where the machine has a
+# core for each of them and as many again, they run at once, beside the
+# normal build's tests, which leave them a core each so that they run as fast
+# as alone; on a smaller machine they run after those tests, with every core,
+# so that no core waits. The .deb test, which spends most of its minutes on
+# the network and in apt, runs beside the rest of the sanitizer build. Both
+# builds leave out the benchmarks, which no test runs (scripts/build.sh alone
+# puts them back in ./build). Exits non-zero when anything failed; the log of
+# each step run beside is printed when it has been waited for.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -55,9 +56,16 @@ finish_all() {
 }
 trap finish_all EXIT
 
+bash scripts/setup.sh
+# The sanitizer build is configured beside the normal build's configuring,
+# which uses one core (Ninja for a new folder, as in scripts/build.sh).
+generator=()
+[ -f build-sanitize/CMakeCache.txt ] || generator=(-G Ninja)
+cmake -S . -B build-sanitize "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DFOURBAR_SANITIZE=ON -DFOURBAR_FUZZ=ON -DFOURBAR_BUILD_BENCH=OFF >"$logs/configure-sanitized.log" 2>&1 &
+beside[configure-sanitized]=$!
 bash scripts/build.sh -DFOURBAR_BUILD_BENCH=OFF
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DFOURBAR_SANITIZE=ON -DFOURBAR_FUZZ=ON -DFOURBAR_BUILD_BENCH=OFF
+finish configure-sanitized
 cmake --build build-sanitize -j "$jobs" --target "${fuzzers[@]}"
 fuzz() {
   sanitized ctest --test-dir build-sanitize --verbose -L fuzz -j "${#fuzzers[@]}" >"$logs/fuzz.log" 2>&1 &
