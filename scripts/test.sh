@@ -85,7 +85,9 @@ fi
 finish fuzz
 finish stress
 
-ctest --test-dir build --output-on-failure -L deb >"$logs/deb.log" 2>&1 &
+# It runs at a lower priority: the build and the tests after it come first,
+# and it takes the time they leave (it is waited for only at the end).
+nice -n 10 ctest --test-dir build --output-on-failure -L deb >"$logs/deb.log" 2>&1 &
 beside[deb]=$!
 cmake --build build-sanitize -j "$jobs"
 sanitized ctest --test-dir build-sanitize --output-on-failure -L waits >"$logs/stress-sanitized.log" 2>&1 &
