@@ -71,10 +71,11 @@ fuzz() {
   sanitized ctest --test-dir build-sanitize --verbose -L fuzz -j "${#fuzzers[@]}" >"$logs/fuzz.log" 2>&1 &
   beside[fuzz]=$!
 }
-# The stress test mostly waits on the real clock: in each build it runs beside
-# the other tests instead of holding one of their cores.
-ctest --test-dir build --output-on-failure -L waits >"$logs/stress.log" 2>&1 &
-beside[stress]=$!
+# The stress test and the end-to-end test of the real window mostly wait on
+# the real clock: in each build they run beside the other tests, together,
+# instead of holding one of their cores.
+ctest --test-dir build --output-on-failure -j 2 -L waits >"$logs/waits.log" 2>&1 &
+beside[waits]=$!
 if [ "$jobs" -ge $((2 * ${#fuzzers[@]})) ]; then
   fuzz
   ctest --test-dir build --output-on-failure -j "$((jobs - ${#fuzzers[@]}))" -LE 'deb|waits'
@@ -83,15 +84,15 @@ else
   fuzz
 fi
 finish fuzz
-finish stress
+finish waits
 
 # It runs at a lower priority: the build and the tests after it come first,
 # and it takes the time they leave (it is waited for only at the end).
 nice -n 10 ctest --test-dir build --output-on-failure -L deb >"$logs/deb.log" 2>&1 &
 beside[deb]=$!
 cmake --build build-sanitize -j "$jobs"
-sanitized ctest --test-dir build-sanitize --output-on-failure -L waits >"$logs/stress-sanitized.log" 2>&1 &
-beside[stress-sanitized]=$!
+sanitized ctest --test-dir build-sanitize --output-on-failure -j 2 -L waits >"$logs/waits-sanitized.log" 2>&1 &
+beside[waits-sanitized]=$!
 sanitized ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE 'fuzz|waits'
-finish stress-sanitized
+finish waits-sanitized
 finish deb
