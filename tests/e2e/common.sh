@@ -30,8 +30,12 @@ start_xvfb() {
   for n in $(seq "$first" "$last"); do
     if [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; then continue; fi
     # -noreset: no server reset when the probing client below disconnects,
-    # which would refuse the program's connection for a moment.
-    Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -noreset >"$tmp/xvfb.log" 2>&1 &
+    # which would refuse the program's connection for a moment. -nolisten
+    # local: only the socket in /tmp/.X11-unix, none in the abstract
+    # namespace, which systems with a /tmp of their own (a chroot, a
+    # container) share with this one: the free display found by the lock
+    # files above could be taken there.
+    Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -nolisten local -noreset >"$tmp/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do
       kill -0 "$xvfb_pid" 2>/dev/null || break
