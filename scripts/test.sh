@@ -9,9 +9,11 @@
 # core for each of them and as many again, they run at once, beside the
 # normal build's tests, which leave them a core each so that they run as fast
 # as alone; on a smaller machine they run after those tests, with every core,
-# so that no core waits. The .deb test, which spends most of its minutes on
-# the network and in apt, runs beside the rest of the sanitizer build. Both
-# builds leave out the benchmarks, which no test runs (scripts/build.sh alone
+# so that no core waits. The stress test and the end-to-end test, which
+# mostly wait on the real clock, run beside each build's other tests. The
+# .deb test, which spends most of its minutes on the network and in apt,
+# runs at a lower priority beside the rest of the sanitizer build and its
+# tests. Both builds leave out the benchmarks, which no test runs (scripts/build.sh alone
 # puts them back in ./build). Exits non-zero when anything failed; the log of
 # each step run beside is printed when it has been waited for.
 set -euo pipefail
