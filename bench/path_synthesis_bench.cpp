@@ -14,10 +14,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "synthesis/path_synthesis.h"
+#include "synthesis/usable_cores.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
                  static_cast<int>(reading.Error->Failure), reading.Error->Line);
     return 1;
   }
-  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int cores = static_cast<int>(fourbar::UsableCores());
   std::vector<int> threadCounts = {cores};
   if (scaling) {
     threadCounts = {1, 2, 4, 8};

@@ -13,6 +13,7 @@
 
 #include "kinematics/single_precision.h"
 #include "synthesis/path_search.h"
+#include "synthesis/usable_cores.h"
 
 namespace fourbar {
 namespace {
@@ -154,7 +155,7 @@ PathSynthesisOutcome SynthesizePath(const PathSynthesisRequest& request, std::st
   PathSynthesisRequest runRequest = request;
   runRequest.MaxRuns = maxRuns;
 
-  unsigned threads = request.Threads > 0 ? static_cast<unsigned>(request.Threads) : std::thread::hardware_concurrency();
+  unsigned threads = request.Threads > 0 ? static_cast<unsigned>(request.Threads) : UsableCores();
   threads = std::clamp(threads, 1u, static_cast<unsigned>(std::min(maxRuns, 1024)));
   SearchState state;
   state.Done.resize(static_cast<std::size_t>(maxRuns));

@@ -46,7 +46,7 @@ struct PathSynthesisRequest {
   bool Closed = true;
   double TimeLimitSeconds = 10;  // 0 or less: a few starts only
   std::uint64_t Seed = 1;
-  int Threads = 0;  // 0: one for each core
+  int Threads = 0;  // 0: one for each core it may run on (UsableCores)
   int MaxRuns = DefaultPathRuns;
   // The longest link, and the farthest the base pivot may lie from the
   // targets' centre, in diagonals of the targets' bounding box; taken as 2

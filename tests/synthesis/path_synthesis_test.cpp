@@ -2,6 +2,7 @@
 // targets, the check of a found linkage, and the search on the coupler
 // curves of known crank-rockers and on published targets.
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <chrono>
 #include <cmath>
@@ -20,6 +21,7 @@
 #include "synthesis/path_linkage.h"
 #include "synthesis/path_synthesis.h"
 #include "synthesis/target_points.h"
+#include "synthesis/usable_cores.h"
 
 namespace fourbar {
 
@@ -366,6 +368,27 @@ TEST(PathSynthesisTest, CancelReturnsTheBestSoFar) {
   // Well within the default limit of 10 s, also in a sanitizer build on a
   // loaded machine.
   EXPECT_LT(limited.Result->Seconds, 6);
+}
+
+// A search on every core takes the cores the process may run on, as nproc
+// counts them: under a taskset of one or two CPUs, one or two.
+TEST(UsableCoresTest, AreThoseOfTheAffinity) {
+  cpu_set_t original;
+  ASSERT_EQ(sched_getaffinity(0, sizeof original, &original), 0);
+  EXPECT_EQ(UsableCores(), static_cast<unsigned>(CPU_COUNT(&original)));
+  std::vector<int> allowed;
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    if (CPU_ISSET(cpu, &original)) allowed.push_back(cpu);
+  }
+  for (std::size_t count : {std::size_t{1}, std::size_t{2}}) {
+    if (count > allowed.size()) break;
+    cpu_set_t fewer;
+    CPU_ZERO(&fewer);
+    for (std::size_t k = 0; k < count; ++k) CPU_SET(allowed[k], &fewer);
+    ASSERT_EQ(sched_setaffinity(0, sizeof fewer, &fewer), 0);
+    EXPECT_EQ(UsableCores(), count);
+  }
+  ASSERT_EQ(sched_setaffinity(0, sizeof original, &original), 0);
 }
 
 TEST(PathSynthesisTest, BadTargetsGetAReason) {
