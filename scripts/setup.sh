@@ -1,27 +1,37 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and running fourbar need.
 # Idempotent: installs nothing when everything is present already.
+# `setup.sh build` installs only what building and running need (with the
+# SVG 1.1 DTD, which configuring looks for): scripts/test.sh installs the
+# rest, which only the tests use, beside the normal build.
 # llvm-14 brings llvm-symbolizer, without which the sanitizers cannot name a
 # frame: the leak checker's own suppression of the dynamic loader's
 # thread-local blocks (matched by function name) then fails, and every test
 # that loads a library with thread-local storage reports a leak.
 set -euo pipefail
 
+# What building and running need. The faces are there before the build:
+# the resource generator draws the legend's texts in them.
 packages=(
-  g++ make cmake ninja-build pkg-config dpkg-dev file
+  g++ make cmake ninja-build pkg-config
   qt6-base-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools qt6-charts-dev qt6-svg-dev libmuparser-dev
   # Qt Charts' CMake package looks for Qt OpenGL's, which qt6-charts-dev does not pull in.
   libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm-14
-  fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk fonts-noto-core fonts-liberation
-  xvfb xdotool x11-apps x11-utils imagemagick openbox
-  python3 python3-ezdxf librecad libxml2-utils librsvg2-bin poppler-utils
-  fonts-dejavu-core
-  desktop-file-utils appstream shared-mime-info libglib2.0-bin xdg-utils libfile-mimeinfo-perl
-  debootstrap
-  linux-perf valgrind strace
+  fonts-arphic-uming fonts-arphic-ukai fonts-noto-cjk fonts-noto-core fonts-liberation fonts-dejavu-core
 )
+# What only the tests and the benchmarks use.
+if [ "${1:-}" != build ]; then
+  packages+=(
+    dpkg-dev file
+    xvfb xdotool x11-apps x11-utils imagemagick openbox
+    python3 python3-ezdxf librecad libxml2-utils librsvg2-bin poppler-utils
+    desktop-file-utils appstream shared-mime-info libglib2.0-bin xdg-utils libfile-mimeinfo-perl
+    debootstrap
+    linux-perf valgrind strace
+  )
+fi
 
 # The SVG 1.1 DTD, which the SVG test reads by its path, is unpacked from
 # w3c-sgml-lib's package into a cache folder rather than installed: the
@@ -59,7 +69,11 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo=(sudo)
 fi
 echo "setup: installing ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
+# The package lists are read again unless an earlier call did so minutes ago
+# (test.sh's second call, a minute after its first).
+if [ -z "$(find /var/lib/apt/lists -maxdepth 1 -name '*Release' -mmin -10 2>/dev/null | head -n1)" ]; then
+  "${sudo[@]}" apt-get update -qq
+fi
 # dpkg does not sync every file it unpacks to the disk (a fresh machine takes
 # some 60,000): only a crash of the machine during the set-up could cost one.
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \

@@ -58,7 +58,11 @@ finish_all() {
 }
 trap finish_all EXIT
 
-bash scripts/setup.sh
+bash scripts/setup.sh build
+# What only the tests use is installed beside the builds (dpkg takes one
+# core), and waited for before the first test.
+bash scripts/setup.sh >"$logs/setup-tests.log" 2>&1 &
+beside[setup-tests]=$!
 # The sanitizer build is configured beside the normal build's configuring,
 # which uses one core (Ninja for a new folder, as in scripts/build.sh).
 generator=()
@@ -69,6 +73,8 @@ beside[configure-sanitized]=$!
 bash scripts/build.sh -DFOURBAR_BUILD_BENCH=OFF
 finish configure-sanitized
 cmake --build build-sanitize -j "$jobs" --target "${fuzzers[@]}"
+finish setup-tests
+[ $failed -eq 0 ] || exit 1
 fuzz() {
   sanitized ctest --test-dir build-sanitize --verbose -L fuzz -j "${#fuzzers[@]}" >"$logs/fuzz.log" 2>&1 &
   beside[fuzz]=$!
