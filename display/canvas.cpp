@@ -190,3 +190,5 @@ void Canvas::changeEvent(QEvent* event) {
 }
 
 }  // namespace fourbar
+
+#include "moc_canvas.cpp"

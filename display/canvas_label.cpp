@@ -157,3 +157,5 @@ QSize CanvasLabel::sizeHint() const {
 void CanvasLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
 }  // namespace fourbar
+
+#include "moc_canvas_label.cpp"

@@ -71,3 +71,5 @@ bool RefreshLimiter::eventFilter(QObject* watched, QEvent* event) {
 }
 
 }  // namespace fourbar
+
+#include "moc_refresh_limiter.cpp"

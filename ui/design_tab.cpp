@@ -204,3 +204,5 @@ QString DesignTab::CheckText(const std::optional<Refusal>& refusal) {
 }
 
 }  // namespace fourbar
+
+#include "moc_design_tab.cpp"

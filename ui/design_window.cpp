@@ -164,3 +164,5 @@ void DesignWindow::ApplyPath() {
 }
 
 }  // namespace fourbar
+
+#include "moc_design_window.cpp"

@@ -57,3 +57,5 @@ void FaceButton::paintEvent(QPaintEvent* /*event*/) {
 }
 
 }  // namespace fourbar
+
+#include "moc_face_button.cpp"

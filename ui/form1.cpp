@@ -586,3 +586,5 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 }  // namespace fourbar
+
+#include "moc_form1.cpp"

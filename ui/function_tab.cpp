@@ -337,3 +337,5 @@ void FunctionTab::ShowChart(const FunctionDesign& design, const LengthsError& ro
 }
 
 }  // namespace fourbar
+
+#include "moc_function_tab.cpp"

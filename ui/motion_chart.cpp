@@ -209,3 +209,5 @@ void PaintChart(MotionChart& chart, QPainter& painter, const QRectF& box, QSizeF
 }
 
 }  // namespace fourbar
+
+#include "moc_motion_chart.cpp"

@@ -406,3 +406,5 @@ void MotionWindow::SaveChart(PlotQuantity quantity, ChartFile file) {
 }
 
 }  // namespace fourbar
+
+#include "moc_motion_window.cpp"

@@ -453,3 +453,5 @@ bool PathTab::eventFilter(QObject* watched, QEvent* event) {
 }
 
 }  // namespace fourbar
+
+#include "moc_path_tab.cpp"

@@ -234,3 +234,5 @@ void RockerTab::ShowChart(const RockerRequest& request) {
 }
 
 }  // namespace fourbar
+
+#include "moc_rocker_tab.cpp"

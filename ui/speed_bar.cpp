@@ -17,3 +17,5 @@ void SpeedBar::paintEvent(QPaintEvent* event) {
 }
 
 }  // namespace fourbar
+
+#include "moc_speed_bar.cpp"

@@ -46,3 +46,5 @@ void TargetMarks::paintEvent(QPaintEvent*) {
 }
 
 }  // namespace fourbar
+
+#include "moc_target_marks.cpp"
